@@ -1,0 +1,27 @@
+// How the tables of statistics on quiet moves are laid out: by man, by material on the board and by target square.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/position.h"
+
+constexpr int HISTORY_BLOCK_SIZE = 8 * 8 * 64;
+
+using HistoryTable = std::array<std::uint16_t, 12 * HISTORY_BLOCK_SIZE>;
+
+inline constexpr auto historyPieceOffset = tabulate<16>([](PieceCode piece) {
+    constexpr auto BLOCK = tableByKind<int>({.pawn = 5, .knight = 4, .bishop = 3, .rook = 2, .queen = 1, .king = 0});
+    return HISTORY_BLOCK_SIZE * (BLOCK[piece] + 6 * colorOf(piece));
+});
+
+// The part of the index that all moves of a position share.
+inline int getHistoryMaterialOffset(const Position& position) {
+    const auto materialClass = [&](Color color) { return std::min(getNumberOfPieces(position, color), 8) - 1; };
+    return 64 * materialClass(WHITE) + 512 * materialClass(BLACK);
+}
+
+inline int getHistoryIndex(Move move, const Position& position) {
+    return historyPieceOffset[position.board[getFromSquare(move)]] + getHistoryMaterialOffset(position) +
+           getToSquare(move);
+}
