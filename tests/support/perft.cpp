@@ -1,0 +1,21 @@
+#include "support/perft.h"
+
+#include "board/attacks.h"
+#include "board/make_move.h"
+#include "board/move_picker.h"
+
+std::uint64_t perft(BoardContext& context, int depth) {
+    static constexpr HistoryTable NO_HISTORY{};
+    if (depth <= 0) return 1;
+
+    MovePicker picker;
+    initializeSearchPicker(picker, context.position, NO_KILLERS, NO_HISTORY, NO_MOVE,
+                           !activeKingIsSafe(context.position));
+    saveUndoState(context);
+    std::uint64_t leaves = 0;
+    for (Move move; (move = getNextMove(picker)) != NO_MOVE;) {
+        if (makeSearchMove(context, move)) leaves += perft(context, depth - 1);
+        unmakeMove(context);
+    }
+    return leaves;
+}
