@@ -6,6 +6,7 @@
 
 #include "board/set_up.h"
 #include "common/text.h"
+#include "evaluation/evaluation.h"
 #include "frontend/start_up.h"
 #include "support/perft.h"
 
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
         const int depth = std::min(parseLeadingInt(argv[2]).value_or(0), MAX_DEPTH);
         return answerEachFen({}, [depth](BoardContext& context) { return std::to_string(perft(context, depth)); });
     }
-    std::cerr << "usage: inspect perft DEPTH\n";
+    if (command == "eval" && argc == 2) {
+        static EvaluationTables tables;
+        return answerEachFen({}, [](BoardContext& context) {
+            return std::to_string(evaluatePositionUncached(context.position, tables, evaluationWeights));
+        });
+    }
+    std::cerr << "usage: inspect perft DEPTH | eval\n";
     return 2;
 }

@@ -17,6 +17,12 @@ constexpr Bitboard squareSet(Squares... squares) {
     return (squareBit(squares) | ...);
 }
 
+constexpr Bitboard selectSquares(auto isSelected) {
+    Bitboard set = 0;
+    for (Square square = A1; square <= H8; ++square) set |= isSelected(square) ? squareBit(square) : 0;
+    return set;
+}
+
 constexpr bool testSquare(Bitboard set, Square square) {
     return ((set >> square) & 1) != 0;
 }

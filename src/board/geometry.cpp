@@ -42,16 +42,11 @@ constexpr Bitboard rayThrough(Square origin, Square through) {
 
 }  // namespace
 
-constexpr BySquare<BySquare<std::uint8_t>> kingDistance = tabulate<64, 64>([](Square first, Square second) {
-    return static_cast<std::uint8_t>(std::max(fileDistance(first, second), rankDistance(first, second)));
-});
+constexpr BySquare<BySquare<std::uint8_t>> kingDistance = tabulate<64, 64>(
+    [](Square first, Square second) { return static_cast<std::uint8_t>(countKingSteps(first, second)); });
 
 constexpr std::array<BySquare<Bitboard>, 16> pieceMoves = tabulate<16, 64>([](PieceCode piece, Square from) {
-    Bitboard targets = 0;
-    for (Square to = A1; to <= H8; ++to) {
-        if (attacksOnEmptyBoard(piece, from, to)) targets |= squareBit(to);
-    }
-    return targets;
+    return selectSquares([=](Square to) { return attacksOnEmptyBoard(piece, from, to); });
 });
 
 constexpr BySquare<BySquare<Bitboard>> squaresBetween =

@@ -1,6 +1,7 @@
 // What the empty board settles: distances, lines, spans and the reach of each man. All of it is constant data.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -16,6 +17,11 @@ constexpr int rankDistance(Square first, Square second) {
     return difference < 0 ? -difference : difference;
 }
 
+constexpr int countKingSteps(Square first, Square second) {
+    return std::max(fileDistance(first, second), rankDistance(first, second));
+}
+
+// The same as a table.
 extern const BySquare<BySquare<std::uint8_t>> kingDistance;
 
 // By PieceCode: the squares that the man attacks on an empty board.

@@ -1,0 +1,65 @@
+// The terms that follow from the material on the board.
+#include "evaluation/tables.h"
+#include "evaluation/terms.h"
+
+namespace {
+
+// For each pawn beyond five: knights like closed positions, rooks open ones.
+constexpr PackedScore KNIGHT_PER_PAWN = packScore(2, 14);
+constexpr PackedScore ROOK_PER_PAWN = -packScore(11, 3);
+constexpr PackedScore REDUNDANT_ROOK = packScore(7, 21);
+constexpr PackedScore REDUNDANT_QUEEN = packScore(2, 7);
+
+bool hasBishopPair(const Position& position, Color color) {
+    const Bitboard bishops = position.piecesOfCode[BISHOP | color];
+    return (bishops & lightSquares) != 0 && (bishops & darkSquares) != 0;
+}
+
+template <Color Us>
+PackedScore evaluateMaterialAdjustments(const Position& position, const EvaluationWeights& weights) {
+    const int rooks = getPieceCount(position, ROOK | Us);
+    PackedScore score =
+        (position.pawnCount[Us] - 5) * (KNIGHT_PER_PAWN * getPieceCount(position, KNIGHT | Us) + ROOK_PER_PAWN * rooks);
+    if (hasBishopPair(position, Us)) score += packScore(weights.bishopPairOpening, weights.bishopPairEndgame);
+    if (rooks >= 2) return score - REDUNDANT_ROOK;
+    return hasSeveralSquares(getStraightSliders(position, Us)) ? score - REDUNDANT_QUEEN : score;
+}
+
+int getPhaseWeight(const Position& position, Color color) {
+    int weight = 0;
+    for (const Square square : lowestFirst(position.piecesOfColor[color]))
+        weight += phaseWeight[position.board[square]];
+    return weight;
+}
+
+bool weakKingPenaltyApplies(const Position& position, Color color) {
+    return position.menCount[color] <= 2 && getPhaseWeight(position, color) < getPhaseWeight(position, opponent(color));
+}
+
+// Minor pieces with bishops of one square colour can only mate in a corner of that colour.
+int rateMatingCorner(const Position& position, Color attacker, Square king) {
+    const Bitboard bishops = position.piecesOfCode[BISHOP | attacker];
+    if (getStraightSliders(position, attacker) != 0 || bishops == 0 || hasBishopPair(position, attacker))
+        return mateCornerAny[king];
+    return (bishops & lightSquares) != 0 ? mateCornerLight[king] : mateCornerDark[king];
+}
+
+PackedScore getWeakKingPenalty(const Position& position, Color color) {
+    if (!weakKingPenaltyApplies(position, color)) return 0;
+    const Square king = position.kingSquare[color];
+    const int penalty = 15 * rateMatingCorner(position, opponent(color), king) -
+                        5 * kingDistance[king][position.kingSquare[opponent(color)]] + 35;
+    return packScore(penalty, penalty);
+}
+
+}  // namespace
+
+PackedScore evaluateMaterialAdjustments(const Position& position, const EvaluationWeights& weights) {
+    return evaluateMaterialAdjustments<WHITE>(position, weights) -
+           evaluateMaterialAdjustments<BLACK>(position, weights);
+}
+
+PackedScore evaluateWeakKing(const Position& position) {
+    if (getAllPawns(position) != 0) return 0;
+    return getWeakKingPenalty(position, BLACK) - getWeakKingPenalty(position, WHITE);
+}

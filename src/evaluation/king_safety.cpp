@@ -1,0 +1,73 @@
+// The danger to each king: its shelter, and the attack that has gathered around it.
+#include "board/piece_attacks.h"
+#include "evaluation/tables.h"
+#include "evaluation/terms.h"
+
+namespace {
+
+// Steps up the kingDanger curve.
+constexpr int MAX_ATTACKER_DANGER = 25;
+constexpr int KING_ZONE_ATTACK = 3;
+constexpr int UNDEFENDED_NEIGHBOUR = 3;
+constexpr int QUEEN_CONTACT_CHECK = 3;
+
+// Two storming pawns count as one attacker; a pawn right in front of the king shields it.
+template <Color Us>
+int countAttackers(const Position& position, const EvalInfo& info) {
+    constexpr Color Them = opponent(Us);
+    const Bitboard storm = position.piecesOfCode[PAWN | Them] & kingZonePawnAttackers[position.kingSquare[Us]][Them] &
+                           ~shiftForward<Us>(position.piecesOfCode[KING | Us]);
+    return info.side[Them].kingAttackers + countSetBits(storm) / 2;
+}
+
+template <Color Us>
+int countSafeChecks(const Position& position, const EvalInfo& info) {
+    const SideInfo& enemy = info.side[opponent(Us)];
+    const Square king = position.kingSquare[Us];
+    const Bitboard safe = ~(info.side[Us].attackedSquares | position.piecesOfColor[opponent(Us)]);
+    const Bitboard straight = getRookAttacks(king, position.allPieces) & safe;
+    const Bitboard diagonal = getBishopAttacks(king, position.allPieces) & safe;
+    return countSetBits(enemy.queenAttacks & (straight | diagonal)) + countSetBits(enemy.rookAttacks & straight) +
+           countSetBits(enemy.bishopAttacks & diagonal) +
+           countSetBits(enemy.knightAttacks & getKnightAttacks(king) & safe);
+}
+
+// The squares next to the king that nothing else defends; worst are those where a supported queen can land.
+template <Color Us>
+int rateUndefendedNeighbours(const Position& position, const EvalInfo& info) {
+    constexpr Color Them = opponent(Us);
+    const Bitboard undefended = getKingAttacks(position.kingSquare[Us]) & ~info.side[Us].attackedSquares;
+    const Bitboard queens = undefended & info.side[Them].queenAttacks;
+    const Bitboard others =
+        undefended & (info.side[Them].attackedWithoutQueens | getKingAttacks(position.kingSquare[Them]));
+    const int tempo = position.activeColor == Them ? 2 : 1;
+    return UNDEFENDED_NEIGHBOUR * countSetBits(queens | others) +
+           QUEEN_CONTACT_CHECK * tempo * countSetBits(queens & others);
+}
+
+template <Color Us>
+int getAttackPenalty(const Position& position, const EvalInfo& info, int shelterPenalty) {
+    const SideInfo& enemy = info.side[opponent(Us)];
+    if (enemy.kingZoneAttacks == 0) return 0;
+    const int attackers = countAttackers<Us>(position, info);
+    if (attackers < 2) return 0;
+
+    const int danger = kingSquareDanger[relativeSquare(Us, position.kingSquare[Us])] + shelterPenalty / 9 +
+                       std::min(attackers * enemy.kingAttackWeight / 2, MAX_ATTACKER_DANGER) +
+                       KING_ZONE_ATTACK * enemy.kingZoneAttacks + rateUndefendedNeighbours<Us>(position, info) +
+                       countSafeChecks<Us>(position, info);
+    return kingDanger[std::min<std::size_t>(danger, kingDanger.size() - 1)];
+}
+
+template <Color Us>
+int getKingPenalty(const Position& position, const EvalInfo& info, KingShelterCache& shelterCache) {
+    const int shelterPenalty = 2 * getKingShelterValue(position, Us, shelterCache) / 3;
+    return shelterPenalty + getAttackPenalty<Us>(position, info, shelterPenalty);
+}
+
+}  // namespace
+
+PackedScore evaluateKingSafety(const Position& position, const EvalInfo& info, KingShelterCache& shelterCache) {
+    return packScore(
+        getKingPenalty<BLACK>(position, info, shelterCache) - getKingPenalty<WHITE>(position, info, shelterCache), 0);
+}
