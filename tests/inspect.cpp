@@ -9,6 +9,7 @@
 #include "evaluation/evaluation.h"
 #include "frontend/start_up.h"
 #include "support/perft.h"
+#include "tablebase/tablebase.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ int answerEachFen(const CommandLineOptions& options, const std::function<std::st
     return 0;
 }
 
+std::string describeProbe(BoardContext& context) {
+    const int value = probeTablebase(context.position);
+    return value == TABLEBASE_UNKNOWN ? "unknown" : std::to_string(value);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +46,7 @@ int main(int argc, char** argv) {
             return std::to_string(evaluatePositionUncached(context.position, tables, evaluationWeights));
         });
     }
-    std::cerr << "usage: inspect perft DEPTH | eval\n";
+    if (command == "probe" && argc == 3) return answerEachFen({.tablebasePath = argv[2]}, describeProbe);
+    std::cerr << "usage: inspect perft DEPTH | eval | probe DIRS\n";
     return 2;
 }

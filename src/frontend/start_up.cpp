@@ -5,6 +5,7 @@
 #include "board/piece_attacks.h"
 #include "common/log.h"
 #include "evaluation/piece_squares.h"
+#include "tablebase/tablebase.h"
 
 CommandLineOptions parseCommandLine(std::span<const char* const> arguments) {
     CommandLineOptions options;
@@ -31,4 +32,5 @@ void initializeModules(const CommandLineOptions& options) {
     initializeLog(options.uciMode);
     initializeModuleBitboard();
     initializePieceSquareTables();
+    initializeModuleTablebase(options.tablebasePath);
 }
