@@ -26,17 +26,18 @@ bool removedPawnUncoversCheck(Move move, const Position& position) {
     return false;
 }
 
-bool kingCanStepOutOfCheck(const Position& position) {
+}  // namespace
+
+Bitboard getKingFlights(const Position& position) {
     const Color us = position.activeColor;
     const Square king = position.kingSquare[us];
-    const Bitboard withoutKing = position.allPieces ^ squareBit(king);
-    for (const Square flight : lowestFirst(getKingAttacks(king) & ~position.piecesOfColor[us])) {
-        if (getAttackers(position, flight, opponent(us), withoutKing) == 0) return true;
+    const Bitboard withoutKing = position.allPieces ^ squareBit(king);  // it cannot hide behind itself
+    Bitboard flights = getKingAttacks(king) & ~position.piecesOfColor[us];
+    for (const Square square : lowestFirst(flights)) {
+        if (isAttacked(position, square, opponent(us), withoutKing)) flights ^= squareBit(square);
     }
-    return false;
+    return flights;
 }
-
-}  // namespace
 
 Bitboard getPinnedPieces(const Position& position, Color color) {
     const Square king = position.kingSquare[opponent(color)];
@@ -84,7 +85,7 @@ bool moveGivesCheck(Move move, const Position& position) {
 }
 
 bool kingCanEscapeCheck(const Position& position) {
-    if (kingCanStepOutOfCheck(position)) return true;
+    if (getKingFlights(position) != 0) return true;
 
     const Color us = position.activeColor;
     const Bitboard checkers = getCheckers(position, us);

@@ -21,11 +21,7 @@ struct UndoRecord {
     Move move = NO_MOVE;
     PieceCode capturedPiece = NO_PIECE;  // what stood on the to-square
 
-    // The searches keep these; make and unmake leave them alone.
-    KillerMoves killerMoves = NO_KILLERS;
-    int evaluation = 0;
-    bool evaluationValid = false;
-    bool givesCheck = false;
+    KillerMoves killerMoves = NO_KILLERS;  // kept by the searches
 };
 
 struct BoardContext {

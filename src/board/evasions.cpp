@@ -25,11 +25,8 @@ void addUnderPromotions(MovePicker& picker, Square from, Square to) {
 
 void addKingMoves(MovePicker& picker) {
     const Position& position = *picker.position;
-    const Color us = position.activeColor;
-    const Square king = position.kingSquare[us];
-    const Bitboard withoutKing = position.allPieces ^ squareBit(king);  // it cannot hide behind itself
-    for (const Square to : highestFirst(getKingAttacks(king) & ~position.piecesOfColor[us])) {
-        if (getAttackers(position, to, opponent(us), withoutKing) != 0) continue;
+    const Square king = position.kingSquare[position.activeColor];
+    for (const Square to : highestFirst(getKingFlights(position))) {
         addEvasion(picker,
                    position.board[to] == NO_PIECE ? makeQuietMove(picker, king, to) : makeCapture(position, king, to));
     }

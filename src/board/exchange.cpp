@@ -4,62 +4,62 @@
 
 namespace {
 
-struct Exchange {
-    const Position& position;
-    Square square;
-    Bitboard occupancy;  // without the men that have captured
-};
-
-// The attacker of the least valuable kind, and of several the highest.
-Square getCheapestAttacker(const Position& position, Bitboard attackers, Color color) {
-    for (const PieceCode kind : {PAWN, KNIGHT, BISHOP, ROOK, QUEEN}) {
-        const Bitboard men = attackers & position.piecesOfCode[kind | color];
-        if (men != 0) return highestSquare(men);
-    }
-    return position.kingSquare[color];
+// The colour's attackers of the least valuable kind. Men that have captured are no longer in the occupancy, which
+// uncovers the sliders behind them.
+template <Color Us>
+Bitboard getCheapestAttackers(const Position& position, Square square, Bitboard occupancy) {
+    const auto men = [&](PieceCode kind) { return position.piecesOfCode[kind | Us] & occupancy; };
+    if (const Bitboard pawns = getPawnAttackOrigins(Us, square) & men(PAWN)) return pawns;
+    if (const Bitboard knights = getKnightAttacks(square) & men(KNIGHT)) return knights;
+    const Bitboard diagonals = getBishopAttacks(square, occupancy);
+    if (const Bitboard bishops = diagonals & men(BISHOP)) return bishops;
+    const Bitboard straights = getRookAttacks(square, occupancy);
+    if (const Bitboard rooks = straights & men(ROOK)) return rooks;
+    if (const Bitboard queens = (diagonals | straights) & men(QUEEN)) return queens;
+    return getKingAttacks(square) & men(KING);
 }
 
-int getPromotionGain(PieceCode newPiece) {
+constexpr int getPromotionGain(PieceCode newPiece) {
     return pieceValue[newPiece] - pieceValue[PAWN];
 }
 
-// What the colour gains by taking `victim` on the exchange square; 0 when it cannot, or does better to stop.
-int seeRecursive(Exchange& exchange, Color color, PieceCode victim) {
-    const Position& position = exchange.position;
-    // Looking afresh through the thinned occupancy finds the sliders behind the men that have captured.
-    const Bitboard attackers = getAttackers(position, exchange.square, color, exchange.occupancy) & exchange.occupancy;
-    if (attackers == 0) return 0;
-    int gain = pieceValue[victim];
-    if (kindOf(victim) == KING) return gain;
+// Whether taking `victim` gains the colour more than `margin`, which is not negative as it could also stop.
+template <Color Us>
+bool seeRecursive(const Position& position, Square square, Bitboard occupancy, PieceCode victim, int margin) {
+    const bool promotionRank = relativeRank(Us, square) == RANK_8;
+    int surplus = pieceValue[victim] - margin;
+    if (surplus <= 0 && !promotionRank) return false;
 
-    const Square from = getCheapestAttacker(position, attackers, color);
+    const Bitboard attackers = getCheapestAttackers<Us>(position, square, occupancy);
+    if (attackers == 0) return false;
+    if (kindOf(victim) == KING) return true;
+
+    const Square from = highestSquare(attackers);
     PieceCode capturer = position.board[from];
-    if (kindOf(capturer) == PAWN && testSquare(backRanks, exchange.square)) {
+    if (promotionRank && capturer == (PAWN | Us)) {
         capturer = QUEEN;
-        gain += getPromotionGain(QUEEN);
+        surplus += getPromotionGain(QUEEN);
     }
-    exchange.occupancy ^= squareBit(from);
-    return std::max(0, gain - seeRecursive(exchange, opponent(color), capturer));
+    return surplus > 0 &&
+           !seeRecursive<opponent(Us)>(position, square, occupancy ^ squareBit(from), capturer, surplus - 1);
 }
 
 }  // namespace
 
-int seeMove(const Position& position, Move move) {
+bool seeMove(const Position& position, Move move, int threshold) {
     const Square from = getFromSquare(move);
     const Square to = getToSquare(move);
-    int gain = pieceValue[position.board[to]];
-    if (kindOf(position.board[to]) == KING) return gain;
-
-    Exchange exchange{position, to, position.allPieces ^ squareBit(from)};
+    Bitboard occupancy = position.allPieces ^ squareBit(from);
     PieceCode mover = position.board[from];
-    const Color defender = opponent(colorOf(mover));
-    if (isEnPassantCapture(move, position)) {
-        exchange.occupancy ^= squareBit(getEnPassantVictim(move));
-        gain += pieceValue[PAWN];
-    }
+    int margin = pieceValue[position.board[to]] - threshold;
     if (getNewPiece(move) != NO_PIECE) {
         mover = getNewPiece(move);
-        gain += getPromotionGain(mover);
+        margin += getPromotionGain(mover);
+    } else if (isEnPassantCapture(move, position)) {
+        occupancy ^= squareBit(getEnPassantVictim(move));
+        margin += pieceValue[PAWN];
     }
-    return gain - seeRecursive(exchange, defender, mover);
+    if (margin < 0) return false;
+    return position.activeColor == WHITE ? !seeRecursive<BLACK>(position, to, occupancy, mover, margin)
+                                         : !seeRecursive<WHITE>(position, to, occupancy, mover, margin);
 }

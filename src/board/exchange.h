@@ -3,11 +3,11 @@
 
 #include "board/position.h"
 
-// In pieceValue units, for the mover. Pins are ignored.
-int seeMove(const Position& position, Move move);
+// Whether the mover comes out at least `threshold` ahead, in pieceValue units. Pins are ignored.
+bool seeMove(const Position& position, Move move, int threshold = 0);
 
-// Taking a man worth as much as the taker never loses, which saves most exchanges from being played out.
+// Taking a man worth as much as the taker never counts as a loss, which saves most exchanges from being played out.
 inline bool losesMaterial(const Position& position, Move move) {
     return pieceValue[position.board[getToSquare(move)]] < pieceValue[position.board[getFromSquare(move)]] &&
-           seeMove(position, move) < 0;
+           !seeMove(position, move);
 }

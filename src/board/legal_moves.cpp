@@ -48,7 +48,7 @@ bool isLegalMove(const Position& position, Move move) {
 
 MoveList generateLegalMoves(const Position& position) {
     MovePicker picker;
-    initializeSearchPicker(picker, position, NO_KILLERS, NO_HISTORY, NO_MOVE, false);
+    initializePlainPicker(picker, position, NO_HISTORY);
     MoveList legalMoves;
     for (Move move; (move = getNextMove(picker)) != NO_MOVE;) {
         if (isLegalMove(position, move)) insertMove(legalMoves, move);

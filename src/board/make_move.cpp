@@ -109,14 +109,13 @@ void finishPawnMove(Position& position, Move move, Square enPassantSquare) {
     }
 }
 
-// False when the king starts on or crosses an attacked square. `allPieces` is still that of before the move.
+// False when the king starts on or crosses an attacked square. `inCheck` and `allPieces` are not updated yet.
 template <Color Us>
 bool finishCastling(Position& position, Move move) {
     const Square crossed = getCrossedSquare(move);
     moveMan<Us>(position, ROOK | Us, castlingRookOrigin(getToSquare(move)), crossed);
     position.halfMoveClock = 0;
-    return getAttackers(position, getFromSquare(move), opponent(Us), position.allPieces) == 0 &&
-           getAttackers(position, crossed, opponent(Us), position.allPieces) == 0;
+    return !position.inCheck && !isAttacked(position, crossed, opponent(Us), position.allPieces);
 }
 
 template <Color Us>
@@ -145,7 +144,12 @@ bool applyMove(Position& position, Move move) {
         if (isCastlingStep(move)) pathIsSafe = finishCastling<Us>(position, move);
     }
     position.allPieces = position.piecesOfColor[WHITE] | position.piecesOfColor[BLACK];
-    return pathIsSafe && getCheckers(position, Us) == 0;
+
+    // Only a man that leaves one of its king's lines can expose it; an en-passant victim leaves too.
+    const bool mayExposeKing = position.inCheck || mover == (KING | Us) || to == enPassantSquare ||
+                               testSquare(pieceMoves[QUEEN][position.kingSquare[Us]], from);
+    position.inCheck = !kingIsSafe(position, opponent(Us));
+    return pathIsSafe && (!mayExposeKing || kingIsSafe(position, Us));
 }
 
 bool applyMove(Position& position, Move move) {

@@ -9,7 +9,7 @@ inline void saveUndoState(BoardContext& context) {
 }
 
 // False when the move is illegal: it leaves its king in check, or castles out of or through one. The move is made
-// all the same. NULL_MOVE passes the turn.
+// all the same. NULL_MOVE passes the turn of a side that is not in check.
 bool makeSearchMove(BoardContext& context, Move move);
 
 inline bool makeMove(BoardContext& context, Move move) {

@@ -1,6 +1,5 @@
 #include "board/move_picker.h"
 
-#include "board/exchange.h"
 #include "board/legal_moves.h"
 #include "board/move_generator.h"
 
@@ -10,7 +9,7 @@ constexpr std::array FULL_WIDTH_STAGES = {STAGE_HASH_MOVE,   STAGE_CAPTURES,    
                                           STAGE_QUIET_MOVES, STAGE_BAD_CAPTURES, STAGE_END};
 constexpr std::array EVASION_STAGES = {STAGE_HASH_MOVE, STAGE_EVASIONS, STAGE_END};
 constexpr std::array FIRST_QUIESCENCE_STAGES = {STAGE_HASH_MOVE, STAGE_CAPTURES, STAGE_SAFE_CHECKS, STAGE_END};
-constexpr std::array DEEP_QUIESCENCE_STAGES = {STAGE_HASH_MOVE, STAGE_QUIESCENCE_CAPTURES, STAGE_END};
+constexpr std::array DEEP_QUIESCENCE_STAGES = {STAGE_HASH_MOVE, STAGE_CAPTURES, STAGE_END};
 constexpr std::array FUTILITY_STAGES = {
     STAGE_HASH_MOVE, STAGE_CAPTURES, STAGE_KILLERS, STAGE_CHECKS, STAGE_PAWN_PUSHES_TO_SEVENTH, STAGE_END};
 constexpr std::array MATING_STAGES = {STAGE_HASH_MOVE, STAGE_CAPTURES, STAGE_BAD_CAPTURES, STAGE_CHECKS, STAGE_END};
@@ -36,10 +35,10 @@ void handOutEarly(MovePicker& picker, Move move) {
 }
 
 // Among evasions the hash move is sorted to the front instead of getting a stage of its own.
-void setHashMoveAndKillers(MovePicker& picker, Move hashMove, const KillerMoves& killers, bool inCheck) {
+void setHashMoveAndKillers(MovePicker& picker, Move hashMove, const KillerMoves& killers) {
     picker.killerMoves = &killers;
     picker.hashMove = hashMove;
-    if (!inCheck && hashMove != NO_MOVE) handOutEarly(picker, hashMove);
+    if (!picker.position->inCheck && hashMove != NO_MOVE) handOutEarly(picker, hashMove);
 }
 
 void tryKiller(MovePicker& picker, int slot) {
@@ -60,12 +59,38 @@ void generateKillers(MovePicker& picker) {
     }
 }
 
+}  // namespace
+
+void initializeSearchPicker(MovePicker& picker, const Position& position, const KillerMoves& killers,
+                            const HistoryTable& history, Move hashMove) {
+    initializePicker(picker, position, history, position.inCheck ? EVASION_STAGES.data() : FULL_WIDTH_STAGES.data());
+    setHashMoveAndKillers(picker, hashMove, killers);
+}
+
+void initializeCaptureCheckPicker(MovePicker& picker, const Position& position, const KillerMoves& killers,
+                                  const HistoryTable& history, Move hashMove) {
+    initializePicker(picker, position, history, position.inCheck ? EVASION_STAGES.data() : FUTILITY_STAGES.data());
+    setHashMoveAndKillers(picker, hashMove, killers);
+}
+
+void initializeQuiescencePicker(MovePicker& picker, const Position& position, const HistoryTable& history, int depth) {
+    const PickerStage* stages = depth >= 0 ? FIRST_QUIESCENCE_STAGES.data() : DEEP_QUIESCENCE_STAGES.data();
+    initializePicker(picker, position, history, position.inCheck ? EVASION_STAGES.data() : stages);
+}
+
+void initializePlainPicker(MovePicker& picker, const Position& position, const HistoryTable& history) {
+    initializePicker(picker, position, history, FULL_WIDTH_STAGES.data());
+}
+
+void initializeCheckPicker(MovePicker& picker, const Position& position, const HistoryTable& history) {
+    initializePicker(picker, position, history, MATING_STAGES.data());
+}
+
 void enterNextStage(MovePicker& picker) {
     picker.moves.moveCount = 0;
     picker.nextIndex = 0;
     switch (*++picker.stage) {
-        case STAGE_CAPTURES:
-        case STAGE_QUIESCENCE_CAPTURES: generateCaptures(picker); break;
+        case STAGE_CAPTURES: generateCaptures(picker); break;
         case STAGE_KILLERS: generateKillers(picker); break;
         case STAGE_QUIET_MOVES: generateQuietMoves(picker); break;
         case STAGE_EVASIONS: generateEvasions(picker); break;
@@ -78,44 +103,4 @@ void enterNextStage(MovePicker& picker) {
         case STAGE_HASH_MOVE:
         case STAGE_END: break;
     }
-}
-
-bool stageAvoidsLosses(PickerStage stage) {
-    return stage == STAGE_CAPTURES || stage == STAGE_QUIESCENCE_CAPTURES || stage == STAGE_SAFE_CHECKS;
-}
-
-}  // namespace
-
-void initializeSearchPicker(MovePicker& picker, const Position& position, const KillerMoves& killers,
-                            const HistoryTable& history, Move hashMove, bool inCheck) {
-    initializePicker(picker, position, history, inCheck ? EVASION_STAGES.data() : FULL_WIDTH_STAGES.data());
-    setHashMoveAndKillers(picker, hashMove, killers, inCheck);
-}
-
-void initializeCaptureCheckPicker(MovePicker& picker, const Position& position, const KillerMoves& killers,
-                                  const HistoryTable& history, Move hashMove, bool inCheck) {
-    initializePicker(picker, position, history, inCheck ? EVASION_STAGES.data() : FUTILITY_STAGES.data());
-    setHashMoveAndKillers(picker, hashMove, killers, inCheck);
-}
-
-void initializeQuiescencePicker(MovePicker& picker, const Position& position, const HistoryTable& history, int depth,
-                                bool inCheck) {
-    const PickerStage* stages = depth >= 0 ? FIRST_QUIESCENCE_STAGES.data() : DEEP_QUIESCENCE_STAGES.data();
-    initializePicker(picker, position, history, inCheck ? EVASION_STAGES.data() : stages);
-}
-
-void initializeCheckPicker(MovePicker& picker, const Position& position, const HistoryTable& history) {
-    initializePicker(picker, position, history, MATING_STAGES.data());
-}
-
-Move getNextMove(MovePicker& picker) {
-    do {
-        while (picker.nextIndex < picker.moves.moveCount) {
-            const Move move = picker.moves.moves[picker.nextIndex++];
-            if (!stageAvoidsLosses(*picker.stage) || !losesMaterial(*picker.position, move)) return move;
-            appendMove(picker.badCaptures, move);
-        }
-        enterNextStage(picker);
-    } while (*picker.stage != STAGE_END);
-    return NO_MOVE;
 }

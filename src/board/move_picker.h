@@ -5,6 +5,7 @@
 #include <array>
 
 #include "board/context.h"
+#include "board/exchange.h"
 #include "board/history_index.h"
 #include "board/move_list.h"
 
@@ -12,13 +13,14 @@ enum PickerStage {
     STAGE_HASH_MOVE,
     STAGE_END,
     STAGE_CAPTURES,  // with queen promotions; losing ones are deferred
-    STAGE_QUIESCENCE_CAPTURES,
+
+    STAGE_SAFE_CHECKS,  // quiet checks that lose nothing
     STAGE_KILLERS,
     STAGE_QUIET_MOVES,
     STAGE_BAD_CAPTURES,  // under-promotions, then the deferred captures
     STAGE_EVASIONS,
     STAGE_CHECKS,
-    STAGE_SAFE_CHECKS,  // quiet checks that lose nothing
+
     STAGE_PAWN_PUSHES_TO_SEVENTH,
 };
 
@@ -53,18 +55,37 @@ struct MovePicker {
 
 // Every move.
 void initializeSearchPicker(MovePicker& picker, const Position& position, const KillerMoves& killers,
-                            const HistoryTable& history, Move hashMove, bool inCheck);
+                            const HistoryTable& history, Move hashMove);
 
 // The hash move, good captures, killers, checks and pawn pushes to the seventh rank.
 void initializeCaptureCheckPicker(MovePicker& picker, const Position& position, const KillerMoves& killers,
-                                  const HistoryTable& history, Move hashMove, bool inCheck);
+                                  const HistoryTable& history, Move hashMove);
 
 // Good captures and, at a depth of 0, safe checks.
-void initializeQuiescencePicker(MovePicker& picker, const Position& position, const HistoryTable& history, int depth,
-                                bool inCheck);
+void initializeQuiescencePicker(MovePicker& picker, const Position& position, const HistoryTable& history, int depth);
+
+// Every move in the order of a side that is not in check, whether or not it is.
+void initializePlainPicker(MovePicker& picker, const Position& position, const HistoryTable& history);
 
 // Captures, promotions and checks: every move that can mate, some of them twice.
 void initializeCheckPicker(MovePicker& picker, const Position& position, const HistoryTable& history);
 
+// Replaces the picker's moves by those of the next stage.
+void enterNextStage(MovePicker& picker);
+
+constexpr bool stageAvoidsLosses(PickerStage stage) {
+    return stage == STAGE_CAPTURES || stage == STAGE_SAFE_CHECKS;
+}
+
 // The next move with its sort value, or NO_MOVE, after which the picker must not be asked again.
-Move getNextMove(MovePicker& picker);
+inline Move getNextMove(MovePicker& picker) {
+    while (true) {
+        while (picker.nextIndex < picker.moves.moveCount) {
+            const Move move = picker.moves.moves[picker.nextIndex++];
+            if (!stageAvoidsLosses(*picker.stage) || !losesMaterial(*picker.position, move)) return move;
+            appendMove(picker.badCaptures, move);
+        }
+        if (picker.stage[1] == STAGE_END) return NO_MOVE;
+        enterNextStage(picker);
+    }
+}

@@ -1,5 +1,6 @@
 #include "board/position.h"
 
+#include "board/attacks.h"
 #include "board/zobrist.h"
 #include "common/log.h"
 #include "common/text.h"
@@ -59,6 +60,7 @@ void initializePosition(Position& position) {
     }
     position.hashValue = calculateHashValue(position);
     position.pawnHashValue = calculatePawnHashValue(position);
+    position.inCheck = !kingIsSafe(position, position.activeColor);
 }
 
 HashKey calculateHashValue(const Position& position) {

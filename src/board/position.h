@@ -44,6 +44,7 @@ struct PositionState {
     std::uint32_t materialSignature = 0;  // four bits for each PieceCode but kings and pawns
     int phaseWeightSum = 0;
     PackedScore psqScore = 0;  // white minus black
+    bool inCheck = false;      // of the side to move
 
     bool operator==(const PositionState&) const = default;
 };
@@ -99,12 +100,17 @@ inline int getPieceCount(const Position& position, PieceCode piece) {
     return static_cast<int>((position.materialSignature >> materialShift(piece)) & 15);
 }
 
+// Adding the colour lets the compiler fold the kind into the address, which ORing it does not.
+inline Bitboard getMen(const Position& position, PieceCode kind, Color color) {
+    return position.piecesOfCode[static_cast<std::size_t>(color) + kind];
+}
+
 inline Bitboard getStraightSliders(const Position& position, Color color) {
-    return position.piecesOfCode[ROOK | color] | position.piecesOfCode[QUEEN | color];
+    return getMen(position, ROOK, color) | getMen(position, QUEEN, color);
 }
 
 inline Bitboard getDiagonalSliders(const Position& position, Color color) {
-    return position.piecesOfCode[BISHOP | color] | position.piecesOfCode[QUEEN | color];
+    return getMen(position, BISHOP, color) | getMen(position, QUEEN, color);
 }
 
 inline Bitboard getAllPawns(const Position& position) {

@@ -1,6 +1,5 @@
 #include "evaluation/evaluation.h"
 
-#include "board/piece_attacks.h"
 #include "evaluation/endgame_scale.h"
 #include "evaluation/kpk_bitbase.h"
 #include "evaluation/material.h"
@@ -22,33 +21,16 @@ int getGamePhase(const Position& position) {
     return phaseTable[std::min(position.phaseWeightSum, FULL_PHASE_WEIGHT)];
 }
 
-template <Color Us>
-bool kingAttackIsPossible(const Position& position) {
-    return position.piecesOfCode[QUEEN | opponent(Us)] != 0 && getNumberOfPieces(position, opponent(Us)) >= 3;
-}
-
-template <Color Us>
-SideInfo prepareSideInfo(const Position& position) {
-    constexpr Color Them = opponent(Us);
-    const Bitboard kingNeighbours = getKingAttacks(position.kingSquare[Us]);
-    SideInfo side{};
-    side.pawnAttacks = attacksOfPawns<Us>(position.piecesOfCode[PAWN | Us]);
-    side.mobilityArea = ~(position.piecesOfColor[Us] | attacksOfPawns<Them>(position.piecesOfCode[PAWN | Them]));
-    side.unprotectedMen = position.piecesOfColor[Us] & ~side.pawnAttacks;
-    side.kingZone = kingNeighbours | shiftForward<Us>(kingNeighbours);
-    side.kingAttackEnabled = kingAttackIsPossible<Us>(position);
-    return side;
-}
-
 PackedScore evaluatePositionTerms(const Position& position, EvaluationTables& tables) {
     // The shelter values arrive from memory while the pieces are evaluated.
     for (const Color color : COLORS) tables.kingShelterCache.prefetch(getPawnKingHashKey(position, color));
 
-    EvalInfo info = {probePawnHashtable(tables.pawnHashtable, position),
-                     {prepareSideInfo<WHITE>(position), prepareSideInfo<BLACK>(position)}};
+    EvalInfo info;
+    info.pawns = &probePawnHashtable(tables.pawnHashtable, position);
     const PackedScore pieces = evaluatePieces(position, info);
-    return pieces + info.pawns.pawnScore + evaluateKingSafety(position, info, tables.kingShelterCache) +
-           evaluatePassedPawns(position, info) + evaluateTerritory(position, info) + evaluateWeakKing(position);
+    return pieces + info.pawns->pawnScore + evaluatePlacement(position, info) +
+           evaluateKingSafety(position, info, tables.kingShelterCache) + evaluatePassedPawns(position, info) +
+           evaluateTerritory(position, info) + evaluateWeakKing(position);
 }
 
 // Blends the two halves by the phase. A drawish ending scales the endgame half, and three quarters of the other.

@@ -17,29 +17,27 @@ int countAttackers(const Position& position, const EvalInfo& info) {
     constexpr Color Them = opponent(Us);
     const Bitboard storm = position.piecesOfCode[PAWN | Them] & kingZonePawnAttackers[position.kingSquare[Us]][Them] &
                            ~shiftForward<Us>(position.piecesOfCode[KING | Us]);
-    return info.side[Them].kingAttackers + countSetBits(storm) / 2;
+    return info.kingAttack[Them].attackers + countSetBits(storm) / 2;
 }
 
 template <Color Us>
 int countSafeChecks(const Position& position, const EvalInfo& info) {
-    const SideInfo& enemy = info.side[opponent(Us)];
+    const SideAttacks& enemy = info.attacks[opponent(Us)];
     const Square king = position.kingSquare[Us];
-    const Bitboard safe = ~(info.side[Us].attackedSquares | position.piecesOfColor[opponent(Us)]);
+    const Bitboard safe = ~(info.attacks[Us].all | position.piecesOfColor[opponent(Us)]);
     const Bitboard straight = getRookAttacks(king, position.allPieces) & safe;
     const Bitboard diagonal = getBishopAttacks(king, position.allPieces) & safe;
-    return countSetBits(enemy.queenAttacks & (straight | diagonal)) + countSetBits(enemy.rookAttacks & straight) +
-           countSetBits(enemy.bishopAttacks & diagonal) +
-           countSetBits(enemy.knightAttacks & getKnightAttacks(king) & safe);
+    return countSetBits(enemy.queens & (straight | diagonal)) + countSetBits(enemy.rooks & straight) +
+           countSetBits(enemy.bishops & diagonal) + countSetBits(enemy.knights & getKnightAttacks(king) & safe);
 }
 
 // The squares next to the king that nothing else defends; worst are those where a supported queen can land.
 template <Color Us>
 int rateUndefendedNeighbours(const Position& position, const EvalInfo& info) {
     constexpr Color Them = opponent(Us);
-    const Bitboard undefended = getKingAttacks(position.kingSquare[Us]) & ~info.side[Us].attackedSquares;
-    const Bitboard queens = undefended & info.side[Them].queenAttacks;
-    const Bitboard others =
-        undefended & (info.side[Them].attackedWithoutQueens | getKingAttacks(position.kingSquare[Them]));
+    const Bitboard undefended = getKingAttacks(position.kingSquare[Us]) & ~info.attacks[Us].all;
+    const Bitboard queens = undefended & info.attacks[Them].queens;
+    const Bitboard others = undefended & (info.attacks[Them].withoutQueens | getKingAttacks(position.kingSquare[Them]));
     const int tempo = position.activeColor == Them ? 2 : 1;
     return UNDEFENDED_NEIGHBOUR * countSetBits(queens | others) +
            QUEEN_CONTACT_CHECK * tempo * countSetBits(queens & others);
@@ -47,14 +45,14 @@ int rateUndefendedNeighbours(const Position& position, const EvalInfo& info) {
 
 template <Color Us>
 int getAttackPenalty(const Position& position, const EvalInfo& info, int shelterPenalty) {
-    const SideInfo& enemy = info.side[opponent(Us)];
-    if (enemy.kingZoneAttacks == 0) return 0;
+    const KingAttack& attack = info.kingAttack[opponent(Us)];
+    if (attack.zoneAttacks == 0) return 0;
     const int attackers = countAttackers<Us>(position, info);
     if (attackers < 2) return 0;
 
     const int danger = kingSquareDanger[relativeSquare(Us, position.kingSquare[Us])] + shelterPenalty / 9 +
-                       std::min(attackers * enemy.kingAttackWeight / 2, MAX_ATTACKER_DANGER) +
-                       KING_ZONE_ATTACK * enemy.kingZoneAttacks + rateUndefendedNeighbours<Us>(position, info) +
+                       std::min(attackers * attack.weight / 2, MAX_ATTACKER_DANGER) +
+                       KING_ZONE_ATTACK * attack.zoneAttacks + rateUndefendedNeighbours<Us>(position, info) +
                        countSafeChecks<Us>(position, info);
     return kingDanger[std::min<std::size_t>(danger, kingDanger.size() - 1)];
 }

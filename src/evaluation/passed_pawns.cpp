@@ -56,14 +56,14 @@ template <Color Us>
 bool isUnstoppable(const Position& position, const EvalInfo& info, Square pawn) {
     if (getNumberOfPieces(position, opponent(Us)) > 1) return false;
     return outrunsKing<Us>(position, pawn) || kingGuardsPromotion<Us>(position, pawn) ||
-           (!info.pawns.hasPassedOrCandidate[opponent(Us)] && kingEscortsPasser<Us>(position, pawn));
+           (!info.pawns->hasPassedOrCandidate[opponent(Us)] && kingEscortsPasser<Us>(position, pawn));
 }
 
 template <Color Us>
 int ratePath(const Position& position, const EvalInfo& info, Square pawn) {
     constexpr Color Them = opponent(Us);
     const auto controlledBy = [&](Color color) {
-        return info.side[color].attackedSquares | getKingAttacks(position.kingSquare[color]);
+        return info.attacks[color].all | getKingAttacks(position.kingSquare[color]);
     };
     const Bitboard path = frontSpan[Us][pawn];
     const Bitboard chasers = frontSpan[Them][pawn] & getStraightSliders(position, Them);
@@ -85,7 +85,7 @@ int rateProspects(const Position& position, const EvalInfo& info, Square pawn) {
 template <Color Us>
 int rateSupport(const Position& position, const EvalInfo& info, Square pawn) {
     if ((sideNeighbours(pawn) & position.piecesOfCode[PAWN | Us]) != 0) return PAWN_BESIDE;
-    return testSquare(info.side[Us].pawnAttacks, pawn) ? PAWN_BEHIND : 0;
+    return testSquare(info.attacks[Us].pawns, pawn) ? PAWN_BEHIND : 0;
 }
 
 // A rook pawn is the hardest for a knight to stop, and the easiest for a rook.
@@ -116,7 +116,7 @@ PackedScore evaluatePassedPawn(const Position& position, const EvalInfo& info, S
 template <Color Us>
 PackedScore evaluatePassedPawns(const Position& position, const EvalInfo& info) {
     PackedScore score = 0;
-    for (const Square pawn : lowestFirst(info.pawns.passedPawns & position.piecesOfColor[Us])) {
+    for (const Square pawn : lowestFirst(info.pawns->passedPawns & position.piecesOfColor[Us])) {
         score += evaluatePassedPawn<Us>(position, info, pawn);
     }
     return score;

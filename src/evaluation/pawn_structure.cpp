@@ -124,16 +124,28 @@ PackedScore evaluatePawnStructure(const Position& position, const PawnSets& sets
 
 // A rammed pawn is there to stay, and counts twice.
 template <Color Us>
-std::array<std::int8_t, 2> getPawnColorWeight(const Position& position) {
-    const Bitboard pawns = position.piecesOfCode[PAWN | Us];
+int getPawnColorWeight(const Position& position, Bitboard squares) {
+    const Bitboard pawns = position.piecesOfCode[PAWN | Us] & squares;
     const Bitboard rammed = pawns & shiftBackward<Us>(position.piecesOfCode[PAWN | opponent(Us)]);
-    const auto weigh = [&](Bitboard squares) {
-        int weight = 0;
-        for (const Square pawn : lowestFirst(pawns & squares)) weight += pawnSquareWeight[pawn];
-        for (const Square pawn : lowestFirst(rammed & squares)) weight += pawnSquareWeight[pawn];
-        return static_cast<std::int8_t>(weight);
-    };
-    return {weigh(darkSquares), weigh(lightSquares)};
+    int weight = 0;
+    for (const Square pawn : lowestFirst(pawns)) weight += pawnSquareWeight[pawn];
+    for (const Square pawn : lowestFirst(rammed)) weight += pawnSquareWeight[pawn];
+    return weight;
+}
+
+ByColor<std::array<std::int8_t, 2>> getPawnColorBalance(const Position& position) {
+    ByColor<std::array<std::int8_t, 2>> balance;
+    for (const bool light : {false, true}) {
+        const int white = getPawnColorWeight<WHITE>(position, light ? lightSquares : darkSquares);
+        const int black = getPawnColorWeight<BLACK>(position, light ? lightSquares : darkSquares);
+        balance[WHITE][light] = static_cast<std::int8_t>(black / 2 - white);
+        balance[BLACK][light] = static_cast<std::int8_t>(white / 2 - black);
+    }
+    return balance;
+}
+
+std::uint8_t getFilesWithPawn(const Position& position, Color color) {
+    return static_cast<std::uint8_t>(fillForward<BLACK>(position.piecesOfCode[PAWN | color]));
 }
 
 bool hasPassedOrCandidate(const PawnSets& sets) {
@@ -156,7 +168,8 @@ PawnHashEntry makePawnHashEntry(const Position& position) {
         .holes = {white.holes, black.holes},
         .pawnAttackSpans = {white.attackSpan, black.attackSpan},
         .pawnScore = evaluatePawnStructure<WHITE>(position, white) - evaluatePawnStructure<BLACK>(position, black),
-        .pawnColorWeight = {getPawnColorWeight<WHITE>(position), getPawnColorWeight<BLACK>(position)},
+        .pawnColorBalance = getPawnColorBalance(position),
+        .filesWithPawn = {getFilesWithPawn(position, WHITE), getFilesWithPawn(position, BLACK)},
         .hasPassedOrCandidate = {hasPassedOrCandidate(white), hasPassedOrCandidate(black)},
     };
 }

@@ -28,8 +28,10 @@ struct alignas(64) PawnHashEntry {
     ByColor<Bitboard> holes;
     ByColor<Bitboard> pawnAttackSpans;
     PackedScore pawnScore;  // white minus black
-    // By the pawns' colour, then dark and light squares: how much the pawns are in a bishop's way.
-    ByColor<std::array<std::int8_t, 2>> pawnColorWeight;
+    // By a bishop's colour, then dark and light squares: the enemy pawns that it can attack against the own pawns in
+    // its way.
+    ByColor<std::array<std::int8_t, 2>> pawnColorBalance;
+    ByColor<std::uint8_t> filesWithPawn;  // a bit for each
     ByColor<bool> hasPassedOrCandidate;
 };
 

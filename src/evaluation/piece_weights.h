@@ -6,8 +6,6 @@
 struct PieceWeights {
     PackedScore mobility;  // for each square
     PackedScore holeAttacked;
-    PackedScore holeOccupied;
-    PackedScore attackedByPawn;
     int kingAttack;
     // For attacking enemy men of a kind, however many.
     ValuesByKind<PackedScore> threatValue;
@@ -19,8 +17,6 @@ struct PieceWeights {
 constexpr PieceWeights KNIGHT_WEIGHTS = {
     .mobility = packScore(6, 8),
     .holeAttacked = packScore(2, 2),
-    .holeOccupied = packScore(2, 2),
-    .attackedByPawn = packScore(5, 7),
     .kingAttack = 2,
     .threatValue = {.pawn = packScore(3, 4),
                     .bishop = packScore(4, 5),
@@ -33,8 +29,6 @@ constexpr PieceWeights KNIGHT_WEIGHTS = {
 constexpr PieceWeights BISHOP_WEIGHTS = {
     .mobility = packScore(5, 7),
     .holeAttacked = packScore(2, 2),
-    .holeOccupied = packScore(2, 2),
-    .attackedByPawn = packScore(5, 7),
     .kingAttack = 2,
     .threatValue = {.pawn = packScore(3, 4),
                     .knight = packScore(5, 5),
@@ -50,8 +44,6 @@ constexpr PieceWeights BISHOP_WEIGHTS = {
 constexpr PieceWeights ROOK_WEIGHTS = {
     .mobility = packScore(2, 4),
     .holeAttacked = packScore(2, 2),
-    .holeOccupied = packScore(2, 2),
-    .attackedByPawn = packScore(8, 10),
     .kingAttack = 3,
     .threatValue = {.pawn = packScore(2, 3),
                     .knight = packScore(4, 5),
@@ -67,8 +59,6 @@ constexpr PieceWeights ROOK_WEIGHTS = {
 constexpr PieceWeights QUEEN_WEIGHTS = {
     .mobility = packScore(1, 2),
     .holeAttacked = packScore(2, 1),
-    .holeOccupied = 0,
-    .attackedByPawn = packScore(8, 10),
     .kingAttack = 5,
     .threatValue = {.pawn = packScore(1, 1),
                     .knight = packScore(2, 2),
@@ -94,7 +84,23 @@ inline constexpr auto threatValueSliders = tabulate<16, 16>([](PieceCode slider,
     return tableByKind(colorOf(screen) == colorOf(slider) ? weights.ownScreen : weights.enemyScreen)[screen];
 });
 
-// An outpost is active when the piece bears on the enemy king's zone or on a man that no pawn protects.
+// Sets of kinds of men, and by such a set what a piece earns for attacking them.
+inline constexpr auto kindBit = tableByKind<unsigned>({.pawn = 1, .knight = 2, .bishop = 4, .rook = 8, .queen = 16});
+
+template <PieceCode Kind>
+inline constexpr auto threatValueOthers = tabulate<32>([](int kinds) {
+    PackedScore sum = 0;
+    for (const PieceCode kind : {PAWN, KNIGHT, BISHOP, ROOK, QUEEN}) {
+        if ((kinds & kindBit[kind]) != 0) sum += tableByKind(weightsOf(Kind).threatValue)[kind];
+    }
+    return sum;
+});
+
+inline constexpr auto PAWN_THREAT = tableByKind<PackedScore>(
+    {.knight = packScore(5, 7), .bishop = packScore(5, 7), .rook = packScore(8, 10), .queen = packScore(8, 10)});
+constexpr PackedScore MULTIPLE_THREATS = packScore(15, 25);
+
+constexpr PackedScore HOLE_OCCUPIED = packScore(2, 2);
 constexpr PackedScore OUTPOST = packScore(1, 2);
 constexpr PackedScore ACTIVE_OUTPOST = packScore(4, 6);
 constexpr PackedScore UNSUPPORTED_KNIGHT_OUTPOST = packScore(2, 3);
@@ -119,10 +125,7 @@ constexpr PackedScore ROOK_CRAMPED = packScore(12, 12);
 constexpr PackedScore ROOK_TRAPPED = packScore(48, 48);
 constexpr PackedScore ROOK_IN_FRONT_OF_PASSER = packScore(0, 90);
 
-struct SeventhRankWeights {
-    PackedScore alone;
-    PackedScore doubled;
-};
-
-constexpr SeventhRankWeights ROOK_ON_SEVENTH = {.alone = packScore(10, 30), .doubled = packScore(20, 50)};
-constexpr SeventhRankWeights QUEEN_ON_SEVENTH = {.alone = packScore(5, 25), .doubled = packScore(15, 40)};
+constexpr PackedScore ROOK_ON_SEVENTH = packScore(10, 30);
+constexpr PackedScore ROOK_DOUBLED_ON_SEVENTH = packScore(20, 50);
+constexpr PackedScore QUEEN_ON_SEVENTH = packScore(5, 25);
+constexpr PackedScore QUEEN_DOUBLED_ON_SEVENTH = packScore(15, 40);

@@ -2,6 +2,10 @@
 
 namespace {
 
+constexpr Bitboard getNeighbours(Square king) {
+    return selectSquares([=](Square square) { return countKingSteps(king, square) == 1; });
+}
+
 constexpr int distanceToNearest(Square square, Bitboard targets) {
     int nearest = 7;
     for (const Square target : lowestFirst(targets)) nearest = std::min(nearest, countKingSteps(square, target));
@@ -23,9 +27,13 @@ constexpr ByColor<BySquare<Bitboard>> squareOfPawn = tabulateByColorAndSquare([]
         [=](Square king) { return relativeRank(color, king) >= rank && countKingSteps(pawn, king) <= RANK_8 - rank; });
 });
 
+constexpr ByColor<BySquare<Bitboard>> kingZone = tabulateByColorAndSquare([](Color color, Square king) {
+    const Bitboard neighbours = getNeighbours(king);
+    return neighbours | (color == WHITE ? shiftForward<WHITE>(neighbours) : shiftForward<BLACK>(neighbours));
+});
+
 constexpr BySquare<ByColor<Bitboard>> kingZonePawnAttackers = tabulate<64>([](Square king) {
-    const Bitboard neighbours = selectSquares([=](Square square) { return countKingSteps(king, square) == 1; });
-    return ByColor<Bitboard>{attacksOfPawns<BLACK>(neighbours), attacksOfPawns<WHITE>(neighbours)};
+    return ByColor<Bitboard>{attacksOfPawns<BLACK>(getNeighbours(king)), attacksOfPawns<WHITE>(getNeighbours(king))};
 });
 
 constexpr BySquare<Bitboard> rookTrapSquares = tabulate<64>([](Square rook) {

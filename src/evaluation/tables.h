@@ -20,6 +20,9 @@ constexpr Bitboard knightPairPawnZone = fillForward<WHITE>(squareSet(A4, B6, C4,
 // From where a king catches a pawn on the square that is about to move.
 extern const ByColor<BySquare<Bitboard>> squareOfPawn;
 
+// The squares next to the colour's king, and those one rank further ahead.
+extern const ByColor<BySquare<Bitboard>> kingZone;
+
 // By king square and the pawn's colour: from where a pawn attacks a square next to the king.
 extern const BySquare<ByColor<Bitboard>> kingZonePawnAttackers;
 

@@ -4,13 +4,16 @@
 #include "evaluation/eval_info.h"
 #include "evaluation/king_shelter.h"
 
-// Comes first: it gathers the attacks that the others look at.
+// Mobility and threats. Comes first: it gathers the attacks that the others look at.
 PackedScore evaluatePieces(const Position& position, EvalInfo& info);
+
+// Outposts, open files, pins and trapped pieces.
+PackedScore evaluatePlacement(const Position& position, const EvalInfo& info);
 
 PackedScore evaluateKingSafety(const Position& position, const EvalInfo& info, KingShelterCache& shelterCache);
 PackedScore evaluatePassedPawns(const Position& position, const EvalInfo& info);
 
-// Space, presence in the enemy half, blocked pawns, luft and multiple threats.
+// Space, presence in the enemy half, blocked pawns and luft.
 PackedScore evaluateTerritory(const Position& position, const EvalInfo& info);
 
 // Drives the king of the weaker side into a corner when no pawn is left.

@@ -7,7 +7,6 @@ namespace {
 
 constexpr PackedScore BLOCKED_PAWN = packScore(3, 10);
 constexpr PackedScore NO_LUFT = packScore(10, 15);
-constexpr PackedScore MULTIPLE_THREATS = packScore(15, 25);
 
 // For each invader, by their number.
 constexpr std::array<int, 17> enemyHalfWeight = {0, 2, 5, 8, 11, 14, 17, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20};
@@ -34,7 +33,7 @@ bool kingLacksLuft(const Position& position, const EvalInfo& info) {
     if (relativeRank(Us, king) != RANK_1) return false;
     const Bitboard stuckPawns =
         getBlockedPawns<Us>(position, position.piecesOfCode[PAWN | Us] | position.piecesOfColor[Them]);
-    return (getKingAttacks(king) & relativeRankMask(Us, RANK_2) & ~(info.side[Them].attackedSquares | stuckPawns)) == 0;
+    return (getKingAttacks(king) & relativeRankMask(Us, RANK_2) & ~(info.attacks[Them].all | stuckPawns)) == 0;
 }
 
 template <Color Us>
@@ -42,16 +41,15 @@ PackedScore evaluateSide(const Position& position, const EvalInfo& info) {
     PackedScore score = evaluatePresence<Us>(position);
     score -= BLOCKED_PAWN * countSetBits(getBlockedPawns<Us>(position, position.allPieces));
     if (kingLacksLuft<Us>(position, info)) score -= NO_LUFT;
-    if (info.side[Us].threatCount >= 2) score += MULTIPLE_THREATS;
     return score;
 }
 
 // Safe central squares at home; those just behind a pawn count twice.
 template <Color Us>
 int evaluateSpace(const Position& position, const EvalInfo& info) {
-    const SideInfo& enemy = info.side[opponent(Us)];
+    const SideAttacks& enemy = info.attacks[opponent(Us)];
     const Bitboard pawns = position.piecesOfCode[PAWN | Us];
-    const Bitboard lost = enemy.pawnAttacks | (enemy.attackedSquares & ~info.side[Us].attackedSquares);
+    const Bitboard lost = enemy.pawns | (enemy.all & ~info.attacks[Us].all);
     const Bitboard safe = relativeSet(Us, spaceZone) & ~(pawns | lost);
     const Bitboard behindPawns = shiftBackward<Us>(pawns | shiftBackward<Us>(pawns));
     return countSetBits(safe) + countSetBits(safe & behindPawns);

@@ -1,6 +1,5 @@
 #include "support/perft.h"
 
-#include "board/attacks.h"
 #include "board/make_move.h"
 #include "board/move_picker.h"
 
@@ -9,8 +8,7 @@ std::uint64_t perft(BoardContext& context, int depth) {
     if (depth <= 0) return 1;
 
     MovePicker picker;
-    initializeSearchPicker(picker, context.position, NO_KILLERS, NO_HISTORY, NO_MOVE,
-                           !activeKingIsSafe(context.position));
+    initializeSearchPicker(picker, context.position, NO_KILLERS, NO_HISTORY, NO_MOVE);
     saveUndoState(context);
     std::uint64_t leaves = 0;
     for (Move move; (move = getNextMove(picker)) != NO_MOVE;) {
