@@ -15,6 +15,8 @@ struct EvaluationWeights {
     int threatLimit = 20;
     int bishopPairEndgame = 67;
     int bishopPairOpening = 52;
+
+    bool operator==(const EvaluationWeights&) const = default;
 };
 
 constexpr EvaluationWeights DEFAULT_WEIGHTS;

@@ -1,0 +1,120 @@
+#include "search/transposition_table.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+
+TranspositionTable sharedTranspositionTable;
+TranspositionTable defaultTranspositionTable;
+
+namespace {
+
+constexpr int SHARED_TABLE_START_BITS = 18;
+constexpr int DEFAULT_TABLE_BITS = 14;
+constexpr int MAX_TABLE_BITS = 56;
+constexpr int MEGABYTE_BITS = 16;  // of the entries in one
+
+constexpr int AGE_MASK = 15;
+constexpr int NO_DEPTH = 0x80;
+
+constexpr std::uint64_t packHashEntryData(int value, int depth, int moveDepth, Move move, int age, Bound bound) {
+    const auto field = [](int content, int shift) { return std::uint64_t{static_cast<unsigned>(content)} << shift; };
+    return field(value & 0xffff, 0) | field(depth, 16) | field(moveDepth, 24) | field(getShortMove(move), 32) |
+           field(age, 48) | field(bound, 56);
+}
+
+constexpr std::uint64_t EMPTY_DATA = packHashEntryData(VALUE_MATE, NO_DEPTH, NO_DEPTH, NO_MOVE, 0, UPPER_BOUND);
+
+constexpr std::uint64_t withAge(std::uint64_t data, int age) {
+    return data ^ packHashEntryData(0, 0, 0, 0, getEntryAge(data) ^ age, UPPER_BOUND);
+}
+
+void writeEntry(HashEntry& entry, HashKey key, std::uint64_t data) {
+    entry.check = key ^ data;
+    entry.data = data;
+}
+
+// The oldest entry goes first, and of equally old ones the shallowest. Those of the present age never score above 0.
+int getReplacementScore(std::uint64_t data, int age) {
+    return ((age - getEntryAge(data)) & AGE_MASK) * 256 - getEntryDepth(data);
+}
+
+// A shallower result displaces a deeper one of its position only when it is a tighter bound, or a stand pat.
+bool isOutranked(std::uint64_t data, int value, int depth, Bound bound) {
+    if (depth >= getEntryDepth(data)) return false;
+    return bound == EXACT_VALUE || (bound == UPPER_BOUND && value >= getEntryValue(data)) ||
+           (bound == LOWER_BOUND && value <= getEntryValue(data));
+}
+
+}  // namespace
+
+void initializeTranspositionTables() {
+    if (!setTranspositionTableBits(sharedTranspositionTable, SHARED_TABLE_START_BITS) ||
+        !setTranspositionTableBits(defaultTranspositionTable, DEFAULT_TABLE_BITS)) {
+        std::perror("Transposition table");
+        std::exit(EXIT_FAILURE);
+    }
+}
+
+bool setTranspositionTableBits(TranspositionTable& table, int bits) {
+    const std::uint64_t buckets = std::uint64_t{1} << std::min(bits, MAX_TABLE_BITS);
+    const std::uint64_t entryCount = buckets + BUCKET_SIZE - 1;
+    LargeBlock memory = allocateLargeBlock(entryCount * sizeof(HashEntry));
+    if (!memory) return false;
+
+    table.memory = std::move(memory);
+    table.entries = {static_cast<HashEntry*>(table.memory.get()), static_cast<std::size_t>(entryCount)};
+    table.indexMask = buckets - 1;
+    resetTranspositionTable(table);
+    return true;
+}
+
+bool setHashtableSize(int megabytes) {
+    const int bits = megabytes > 0 ? MEGABYTE_BITS + std::countr_zero(std::bit_floor<unsigned>(megabytes)) : 0;
+    return setTranspositionTableBits(sharedTranspositionTable, bits);
+}
+
+void resetTranspositionTable(TranspositionTable& table) {
+    for (HashEntry& entry : table.entries) std::construct_at(&entry, HashEntry{0, EMPTY_DATA});
+    table.age = 0;
+}
+
+void advanceHashtableAge(TranspositionTable& table) {
+    table.age = (table.age + 1) & AGE_MASK;
+}
+
+std::optional<HashHit> probeHashtable(TranspositionTable& table, HashKey key) {
+    for (HashEntry& entry : getBucket(table, key)) {
+        const std::uint64_t data = entry.data;
+        if ((entry.check ^ data) != key) continue;
+        if (const int age = table.age; getEntryAge(data) != age) writeEntry(entry, key, withAge(data, age));
+        return HashHit{&entry, data};
+    }
+    return std::nullopt;
+}
+
+bool storeHashEntry(TranspositionTable& table, HashKey key, int value, int depth, Move move, Bound bound) {
+    const int age = table.age;
+    const auto bucket = getBucket(table, key);
+    HashEntry* victim = bucket.data();
+    int victimScore = 0;
+    for (HashEntry& entry : bucket) {
+        const std::uint64_t data = entry.data;
+        if ((entry.check ^ data) == key) {
+            if (isOutranked(data, value, depth, bound)) return false;
+            const bool keepsMove = move == NO_MOVE;
+            writeEntry(entry, key,
+                       packHashEntryData(value, depth, keepsMove ? getEntryMoveDepth(data) : depth,
+                                         keepsMove ? getEntryMove(data) : move, age, bound));
+            return getEntryAge(data) != age;
+        }
+        if (const int score = getReplacementScore(data, age); score > victimScore) {
+            victim = &entry;
+            victimScore = score;
+        }
+    }
+    const bool unused = victim->check == 0 || getEntryAge(victim->data) != age;
+    writeEntry(*victim, key, packHashEntryData(value, depth, move == NO_MOVE ? NO_DEPTH : depth, move, age, bound));
+    return unused;
+}
