@@ -1,6 +1,9 @@
 #include "frontend/start_up.h"
+#include "frontend/uci/uci.h"
 
 int main(int argc, char** argv) {
-    initializeModules(parseCommandLine({argv, argv + argc}));
+    const CommandLineOptions options = parseCommandLine({argv, argv + argc});
+    initializeModules(options);
+    if (options.uciMode) acceptUciCommands(stdin);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "board/piece_attacks.h"
 #include "common/log.h"
 #include "evaluation/piece_squares.h"
+#include "search/extensions.h"
+#include "search/transposition_table.h"
 #include "tablebase/tablebase.h"
 
 CommandLineOptions parseCommandLine(std::span<const char* const> arguments) {
@@ -30,7 +32,9 @@ CommandLineOptions parseCommandLine(std::span<const char* const> arguments) {
 
 void initializeModules(const CommandLineOptions& options) {
     initializeLog(options.uciMode);
+    initializeTranspositionTables();
     initializeModuleBitboard();
+    initializeModuleSearch();
     initializePieceSquareTables();
     initializeModuleTablebase(options.tablebasePath);
 }
