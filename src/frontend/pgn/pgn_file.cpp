@@ -1,0 +1,103 @@
+#include "frontend/pgn/pgn_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+#include "common/log.h"
+#include "common/text.h"
+
+namespace {
+
+constexpr std::size_t PGN_CHUNK_SIZE = 8192;
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr int BLANK_LINE = 2;  // newlines in a row
+
+// A game starts at a '[' that follows a blank line and stands in no comment.
+struct GameScanner {
+    int newlines = BLANK_LINE;  // since the last text; the start of the file is as good as a blank line
+    std::int64_t openBraces = 0;
+};
+
+bool startsGame(GameScanner& scanner, char byte) {
+    if (byte == '{') {
+        scanner.openBraces += 1;
+        scanner.newlines = 0;
+    } else if (scanner.openBraces > 0) {
+        if (byte == '}') scanner.openBraces -= 1;
+    } else if (byte == '\n') {
+        scanner.newlines = std::min(scanner.newlines + 1, BLANK_LINE);
+    } else if (byte != '\r' && byte != ' ') {
+        return std::exchange(scanner.newlines, 0) == BLANK_LINE && byte == '[';
+    }
+    return false;
+}
+
+bool indexPgnFile(PgnFile& file) {
+    GameScanner scanner;
+    std::array<char, PGN_CHUNK_SIZE> buffer;
+    std::int64_t offset = 0;
+    while (!std::feof(file.stream.get())) {
+        std::string_view chunk(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), file.stream.get()));
+        if (std::ferror(file.stream.get())) return false;
+        if (offset == 0 && chunk.starts_with(BYTE_ORDER_MARK)) {
+            chunk.remove_prefix(BYTE_ORDER_MARK.size());
+            offset = std::ssize(BYTE_ORDER_MARK);
+        }
+        for (const char byte : chunk) {
+            if (startsGame(scanner, byte)) file.gameOffsets.push_back(offset);
+            offset += 1;
+        }
+    }
+    file.numberOfGames = std::ssize(file.gameOffsets);
+    file.gameOffsets.push_back(offset);
+    return true;
+}
+
+std::nullopt_t failWith(int cause) {
+    errno = cause;
+    return std::nullopt;
+}
+
+[[noreturn]] void haltAtError(const PgnError& error) {
+    logMessage("### Illegal move: %s\n", std::string(error.text).c_str());
+    logMoveWithValue(error.move);
+    logPositionAndHalt(error.position);
+    std::exit(-1);
+}
+
+}  // namespace
+
+bool openPgnFile(PgnFile& file, const char* path) {
+    file = {};
+    file.stream.reset(std::fopen(path, "rb"));
+    return file.stream != nullptr && indexPgnFile(file);
+}
+
+std::optional<std::string> readPgnGameText(PgnFile& file, std::int64_t number) {
+    if (number < 1 || number > file.numberOfGames) return failWith(EINVAL);
+    const auto next = static_cast<std::size_t>(number);
+    const std::int64_t start = file.gameOffsets[next - 1];
+    const std::uint64_t length = file.gameOffsets[next] - start;
+
+    std::string text;
+    if (length > text.max_size()) return failWith(EFBIG);
+    text.resize(static_cast<std::size_t>(length));
+    if (fseeko(file.stream.get(), start, SEEK_SET) != 0) return std::nullopt;
+    if (std::fread(text.data(), 1, text.size(), file.stream.get()) != text.size()) {
+        // A file that has shrunk since it was opened is no error to the system.
+        return failWith(std::feof(file.stream.get()) ? ENODATA : errno);
+    }
+    text.erase(text.find_last_not_of(WHITE_SPACE) + 1);
+    return text;
+}
+
+std::unique_ptr<PgnGame> getPgnGame(PgnFile& file, std::int64_t number, FenUse fenUse) {
+    const std::optional<std::string> text = readPgnGameText(file, number);
+    if (!text) return nullptr;
+    auto game = std::make_unique<PgnGame>();
+    if (const std::optional<PgnError> error = parsePgnGame(*text, *game, fenUse)) haltAtError(*error);
+    return game;
+}

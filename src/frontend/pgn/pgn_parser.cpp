@@ -1,0 +1,167 @@
+#include "frontend/pgn/pgn_parser.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "board/legal_moves.h"
+#include "board/make_move.h"
+#include "common/text.h"
+#include "frontend/pgn/pgn_format.h"
+#include "frontend/pgn/san.h"
+
+namespace {
+
+constexpr std::size_t NOT_FOUND = std::string_view::npos;
+constexpr std::string_view MOVE_INITIALS = "KQRBNOabcdefgh";
+
+// The tags end at the first blank line.
+std::string_view getTagSection(std::string_view text) {
+    if (!trimText(text).starts_with('[')) return {};
+    const std::size_t blankLine = text.find("\n\n");
+    return text.substr(0, blankLine != NOT_FOUND ? blankLine : text.find("\r\n\r\n"));
+}
+
+// The text behind the name of the tag. The name must be whole, or White would be found in WhiteElo.
+std::string_view findTag(std::string_view tags, std::string_view name) {
+    for (std::size_t bracket; (bracket = tags.find('[')) != NOT_FOUND;) {
+        tags.remove_prefix(bracket + 1);
+        if (!tags.starts_with(name)) continue;
+        const std::string_view rest = tags.substr(name.size());
+        if (!rest.empty() && (isWhiteSpace(rest.front()) || rest.front() == '"')) return rest;
+    }
+    return {};
+}
+
+std::string_view getPgnTagValue(std::string_view tags, std::string_view name) {
+    std::string_view value = findTag(tags, name);
+    const std::size_t quote = value.find('"');
+    if (quote == NOT_FOUND) return {};
+    value.remove_prefix(quote + 1);
+    const std::size_t end = value.find("\"]");
+    return end == NOT_FOUND ? std::string_view() : value.substr(0, std::min(end, MAX_TAG_LENGTH));
+}
+
+// To the game record any SetUp tag at all means that the game starts from its FEN.
+void settleSetUpTag(PgnGame& game, FenUse fenUse) {
+    if (fenUse == FenUse::ALWAYS) {
+        game.setUp = game.fen.empty() ? "" : "1";
+    } else if (game.setUp == "0" && game.fen.empty()) {
+        game.setUp.clear();
+    }
+}
+
+// The main line or a variation, as far as it has been read.
+struct Line {
+    Position position;           // after its last move
+    MoveNode** link = nullptr;   // where its next move is attached
+    MoveNode* before = nullptr;  // the move that leads up to it
+    MoveNode* last = nullptr;
+    MoveNode* lastAlternative = nullptr;  // of `last`, or `last` itself: spares a walk along a long chain
+    std::size_t earlyParentheses = 0;     // opened before its first move, when there was nothing to vary
+};
+
+struct MoveTextParser {
+    PgnGame& game;
+    std::string_view text;    // what is left to read
+    std::vector<Line> lines;  // the main line, then the variations that are open
+};
+
+// Takes the first character off the text, and those after it up to one that ends the token.
+std::string_view takeToken(std::string_view& text, auto endsToken) {
+    const std::string_view token(text.begin(), std::find_if(text.begin() + 1, text.end(), endsToken));
+    text.remove_prefix(token.size());
+    return token;
+}
+
+void readComment(std::string_view& text, MoveNode* node) {
+    const std::string_view comment = takeToken(text, [](char character) { return character == '}'; }).substr(1);
+    if (node != nullptr) node->comment = comment;
+}
+
+void readGlyph(std::string_view& text, MoveNode* node) {
+    const std::string_view glyph = takeToken(text, [](char character) { return !isDigit(character); });
+    if (node == nullptr) return;
+    if (!node->glyphs.empty()) node->glyphs += ' ';
+    node->glyphs += glyph;
+}
+
+// No white space need stand between a move and its annotations.
+constexpr bool endsMoveToken(char character) {
+    return isWhiteSpace(character) || character == ')' || character == '(' || character == '{' || character == '$';
+}
+
+std::optional<PgnError> readMove(MoveTextParser& parser) {
+    Line& line = parser.lines.back();
+    const std::string_view textFromMove = parser.text;
+    const Move move = sanToMove(takeToken(parser.text, endsMoveToken), line.position);
+    if (!isLegalMove(line.position, move)) return PgnError{textFromMove, move, line.position};
+
+    MoveNode* node = newMoveNode(parser.game, line.position, move, line.last != nullptr ? line.last : line.before);
+    *line.link = line.last = line.lastAlternative = node;
+    line.link = &node->next;
+    if (parser.lines.size() == 1) parser.game.lastMove = node;
+    playMove(line.position, move);
+    return std::nullopt;
+}
+
+std::optional<PgnError> openVariation(MoveTextParser& parser) {
+    Line& line = parser.lines.back();
+    if (parser.lines.size() > MAX_VARIATION_DEPTH) return PgnError{parser.text, NO_MOVE, line.position};
+
+    parser.text.remove_prefix(1);
+    if (line.last == nullptr) {
+        line.earlyParentheses += 1;
+        return std::nullopt;
+    }
+    while (line.lastAlternative->alternative != nullptr) line.lastAlternative = line.lastAlternative->alternative;
+    parser.lines.push_back(
+        {.position = line.last->position, .link = &line.lastAlternative->alternative, .before = line.last->previous});
+    return std::nullopt;
+}
+
+// Ends the innermost line, be it the main line, unless the parenthesis merely closes an empty pair.
+void closeVariation(MoveTextParser& parser) {
+    Line& line = parser.lines.back();
+    parser.text.remove_prefix(1);
+    if (line.last == nullptr && line.earlyParentheses > 0) {
+        line.earlyParentheses -= 1;
+    } else {
+        parser.lines.pop_back();
+    }
+}
+
+// Move numbers and the result need no rule of their own: they hold nothing that starts a token.
+std::optional<PgnError> readToken(MoveTextParser& parser) {
+    switch (parser.text.front()) {
+        case '{': readComment(parser.text, parser.lines.back().last); break;
+        case '$': readGlyph(parser.text, parser.lines.back().last); break;
+        case '(': return openVariation(parser);
+        case ')': closeVariation(parser); break;
+        default:
+            if (MOVE_INITIALS.find(parser.text.front()) != NOT_FOUND) return readMove(parser);
+            parser.text.remove_prefix(1);
+    }
+    return std::nullopt;
+}
+
+std::optional<PgnError> parseMoveText(PgnGame& game, const Position& start) {
+    MoveTextParser parser{game, game.moveText, {{.position = start, .link = &game.firstMove}}};
+    while (!parser.text.empty() && !parser.lines.empty()) {
+        if (std::optional<PgnError> error = readToken(parser)) return error;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PgnError> parsePgnGame(std::string_view text, PgnGame& game, FenUse fenUse) {
+    resetPgnGame(game);
+    const std::string_view tags = getTagSection(text);
+    for (const PgnTag& tag : PGN_TAGS) game.*tag.value = getPgnTagValue(tags, tag.name);
+    settleSetUpTag(game, fenUse);
+    game.moveText = trimText(text.substr(tags.size()));
+
+    Position start;
+    if (setPositionFromGame(start, game) != SetUpResult::ACCEPTED) return std::nullopt;
+    return parseMoveText(game, start);
+}
