@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/text.h"
@@ -60,6 +61,11 @@ void logReport(const char* format, ...) {
 
     if (!uciMode) writeToStandardOutput(text);
     appendToLogFile(text);
+}
+
+bool reportFileError(const char* path, int cause) {
+    std::fprintf(stderr, "%s: %s\n", path, std::strerror(cause));
+    return false;
 }
 
 void logMoveWithValue(Move move) {
