@@ -20,8 +20,12 @@ MoveNode* newMoveNode(PgnGame& game, const Position& position, Move move, MoveNo
     return &node;
 }
 
+std::string_view getStartFen(const PgnGame& game) {
+    return game.setUp.empty() ? START_FEN : game.fen;
+}
+
 SetUpResult setPositionFromGame(Position& position, const PgnGame& game) {
-    if (game.lastMove == nullptr) return setPositionFromFen(position, game.setUp.empty() ? START_FEN : game.fen);
+    if (game.lastMove == nullptr) return setPositionFromFen(position, getStartFen(game));
     position = game.lastMove->position;
     playMove(position, game.lastMove->move);
     return SetUpResult::ACCEPTED;

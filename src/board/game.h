@@ -42,6 +42,8 @@ void resetPgnGame(PgnGame& game);
 // A node of the game that nothing links to yet.
 MoveNode* newMoveNode(PgnGame& game, const Position& position, Move move, MoveNode* previous);
 
+std::string_view getStartFen(const PgnGame& game);
+
 // The position after the last move of the main line.
 [[nodiscard]] SetUpResult setPositionFromGame(Position& position, const PgnGame& game);
 

@@ -34,9 +34,8 @@ inline Move getFirstMove(const PrincipalVariation& line) {
     return line.length > 0 ? line.moves[0] : NO_MOVE;
 }
 
-// Lines are shown no longer than this.
-inline std::span<const std::uint16_t> getShownMoves(const PrincipalVariation& line) {
-    return std::span(line.moves).first(std::min(line.length, 8));
+inline std::span<const std::uint16_t> getMoves(const PrincipalVariation& line) {
+    return std::span(line.moves).first(line.length);
 }
 
 enum SearchState { SEARCH_STATE_RUNNING, SEARCH_STATE_STOPPED };

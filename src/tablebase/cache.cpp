@@ -1,12 +1,11 @@
 #include "tablebase/cache.h"
 
-#include <sys/mman.h>
-
 #include <cinttypes>
 #include <list>
-#include <memory>
+
 #include <unordered_map>
 
+#include "common/large_memory.h"
 #include "common/log.h"
 #include "tablebase/registry.h"
 
@@ -27,30 +26,14 @@ struct TablebaseCacheBlock {
 
 using BlockList = std::list<TablebaseCacheBlock>;
 
-struct Unmap {
-    std::size_t bytes;
-    void operator()(BlockBuffer* memory) const { munmap(memory, bytes); }
-};
-
-using CacheMemory = std::unique_ptr<BlockBuffer[], Unmap>;
-
 struct Cache {
-    CacheMemory memory;
+    LargeBlock memory;
     std::size_t capacity = 0;
     BlockList blocks;  // most recently used first
     std::unordered_map<BlockKey, BlockList::iterator> blockOfKey;
 };
 
 Cache cache;
-
-// Pages are claimed only as blocks fill them, and an absurd size is refused without further ado.
-CacheMemory reserveMemory(std::uint64_t bytes) {
-    const auto size = static_cast<std::size_t>(bytes);
-    if (size != bytes) return nullptr;
-    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) return nullptr;
-    return {static_cast<BlockBuffer*>(memory), {size}};
-}
 
 BlockKey getBlockKey(TableSide tableSide, std::uint32_t block) {
     return static_cast<BlockKey>(2 * tableSide.table + tableSide.side) << 32 | block;
@@ -59,8 +42,9 @@ BlockKey getBlockKey(TableSide tableSide, std::uint32_t block) {
 // The vacant block is the last of the list, so one that a failed read leaves vacant is the next to be used.
 BlockList::iterator vacateBlock() {
     const bool lastIsVacant = !cache.blocks.empty() && cache.blocks.back().key == NO_BLOCK;
-    if (!lastIsVacant && cache.blocks.size() < cache.capacity)
-        cache.blocks.push_back({&cache.memory[cache.blocks.size()]});
+    if (!lastIsVacant && cache.blocks.size() < cache.capacity) {
+        cache.blocks.push_back({static_cast<BlockBuffer*>(cache.memory.get()) + cache.blocks.size()});
+    }
 
     const auto last = std::prev(cache.blocks.end());
     cache.blockOfKey.erase(last->key);
@@ -92,7 +76,7 @@ bool initializeTablebaseCache(std::uint32_t megabytes) {
         logMessage("### Could not set tablebase cache size (%" PRIu64 " bytes). ###\n", bytes);
         return false;
     }
-    cache.memory = reserveMemory(bytes);
+    cache.memory = allocateLargeBlock(bytes);
     if (!cache.memory) {
         logMessage("### Could not allocate tablebase cache (%" PRIu64 " bytes). ###\n", bytes);
         return false;

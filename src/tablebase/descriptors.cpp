@@ -296,7 +296,7 @@ constexpr auto tableOfMaterial = [] {
 std::optional<TableSide> findTableSide(const Position& position) {
     if (std::ranges::max(position.menCount) > 1 + TB_MAX_MEN_OF_SIDE) return std::nullopt;
 
-    const auto kindSetOf = [&](Color color) { return getKindSetNumber(getKindSet(getMen(position, color))); };
+    const auto kindSetOf = [&](Color color) { return getKindSetNumber(getKindSet(getMenByKind(position, color))); };
     const int signedTable = tableOfMaterial[kindSetOf(WHITE)][kindSetOf(BLACK)];
     if (signedTable == 0) return std::nullopt;
 

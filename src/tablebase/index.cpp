@@ -76,8 +76,8 @@ NormalPosition normalize(const Position& position, Color side) {
     return {
         .side = side,
         .kings = turn(kings),
-        .mover = turn(getMen(position, us)),
-        .other = turn(getMen(position, opponent(us))),
+        .mover = turn(getMenByKind(position, us)),
+        .other = turn(getMenByKind(position, opponent(us))),
         .enPassantSquare = attacksEnPassantSquare(position) ? turn(position.enPassantSquare) : NO_SQUARE,
     };
 }

@@ -18,7 +18,7 @@ using KindSet = std::array<int, TB_KINDS>;
 
 constexpr std::array<PieceCode, TB_KINDS> pieceOfTbKind = {PAWN, PAWN, KNIGHT, BISHOP, ROOK, QUEEN};
 
-inline Men getMen(const Position& position, Color color) {
+inline Men getMenByKind(const Position& position, Color color) {
     Men men{};
     for (int kind = TB_PAWN; kind <= TB_QUEEN; ++kind) men[kind] = position.piecesOfCode[pieceOfTbKind[kind] | color];
     return men;

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -79,7 +80,8 @@ const char* describeFailure(HeaderResult result) {
 
 std::unique_ptr<CompressedFileInfo> readCheckedHeader(TableSide tableSide, const TableFile& file,
                                                       const std::string& path) {
-    auto info = std::make_unique<CompressedFileInfo>();
+    std::unique_ptr<CompressedFileInfo> info(new (std::nothrow) CompressedFileInfo);
+    if (!info) exitWithMessage("*** Cannot allocate %zu bytes of memory\n", sizeof(CompressedFileInfo));
     if (const HeaderResult result = openCompressedFile(*info, file); result != HeaderResult::ACCEPTED) {
         exitWithMessage("*** Unable to read %s - %s\n", path.c_str(), describeFailure(result));
     }
