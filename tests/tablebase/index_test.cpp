@@ -52,7 +52,7 @@ std::uint64_t computeRange(std::string_view name, Color side) {
 TEST(TableIndex, RangesMatchTheStoredLengthsOfAllSides) {
     initializeIndexTables();
     std::map<std::string, ByColor<int>> shortfalls;
-    for (const auto& row : readCases("shortfalls.txt", ' '))
+    for (const auto& row : readCases("tables/shortfalls.txt", ' '))
         shortfalls[row[0]] = {std::stoi(row[1]), std::stoi(row[2])};
 
     for (int table = 1; table <= TB_TABLE_COUNT; ++table) {
@@ -94,7 +94,7 @@ TEST(TableIndex, NumbersTheWorkedExamples) {
 // A position for each side of each table, and more with en-passant squares.
 TEST(TableIndex, FindsTableSideAndIndex) {
     initializeIndexTables();
-    for (const auto& row : readCases("indices.txt", ';')) {
+    for (const auto& row : readCases("tables/indices.txt", ';')) {
         const Position position = positionOf(row[0]);
         TableSide expected = sideOf(row[1], row[2] == "w" ? WHITE : BLACK);
         if (expected.descriptor().symmetric()) expected.side = WHITE;

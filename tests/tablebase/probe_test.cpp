@@ -17,7 +17,7 @@ constexpr std::string_view QUEEN_MATES = "k7/8/1K6/8/8/8/7Q/8 w - -";
 
 TEST_F(Probe, AnswersFromPlainAndCompressedFiles) {
     ASSERT_TRUE(initializeTablebases(TABLES));
-    for (const auto& row : readCases("values.txt", ';')) EXPECT_EQ(probe(row[0]), std::stoi(row[1])) << row[0];
+    for (const auto& row : readCases("tables/values.txt", ';')) EXPECT_EQ(probe(row[0]), std::stoi(row[1])) << row[0];
 }
 
 TEST_F(Probe, KnowsNothingOfMaterialWithoutATable) {

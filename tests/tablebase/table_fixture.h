@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
+#include "support/cases.h"
 #include "support/positions.h"
 #include "support/scratch_directory.h"
 #include "tablebase/descriptors.h"
@@ -18,18 +17,6 @@
 inline const std::string TABLES = TEST_DATA_DIR "/tables/";
 
 constexpr std::string_view ROOK_MATES = "k7/8/1K6/8/8/8/8/7R w - -";
-
-inline std::vector<std::vector<std::string>> readCases(const std::string& name, char separator) {
-    std::vector<std::vector<std::string>> cases;
-    std::ifstream file(TABLES + name);
-    for (std::string line; std::getline(file, line);) {
-        std::istringstream fields(line);
-        cases.emplace_back();
-        for (std::string field; std::getline(fields, field, separator);) cases.back().push_back(field);
-    }
-    EXPECT_FALSE(cases.empty()) << name;
-    return cases;
-}
 
 inline TableSide sideOf(std::string_view name, Color side) {
     const auto found = std::ranges::find(tablebaseDescriptors, name, &TablebaseDescriptor::name);
