@@ -2,27 +2,14 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "frontend/pgn/pgn_file.h"
 #include "frontend/pgn/pgn_format.h"
 #include "frontend/pgn/pgn_writer.h"
-#include "frontend/start_up.h"
+#include "fuzz/target.h"
 #include "support/game_tree.h"
-#include "support/scratch_directory.h"
 
 namespace {
-
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-
-// A file in memory, which leaves nothing behind when the fuzzer is stopped.
-std::string setUpInputFile() {
-    const ScratchDirectory keepsTheLogOutOfTheWay;
-    initializeModules({});
-    return "/proc/self/fd/" + std::to_string(memfd_create("input", 0));
-}
 
 // A tag that is never closed swallows the next ones, which then turn up in another order.
 bool hasRunawayTag(const PgnGame& game) {
@@ -45,8 +32,9 @@ void checkRoundTrip(std::string_view text, FenUse fenUse) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = setUpInputFile();
-    writeFile(path, {reinterpret_cast<const char*>(data), size});
+    // A file in memory leaves nothing behind when the fuzzer is stopped.
+    static const std::string path = "/proc/self/fd/" + std::to_string(memfd_create("input", 0));
+    writeFile(path, beginInput(data, size));
 
     PgnFile file;
     require(openPgnFile(file, path.c_str()));

@@ -1,7 +1,7 @@
 // Reads the input as a compressed table file: no header and no block may lead the reader out of bounds.
 #include <algorithm>
-#include <cstdlib>
 
+#include "fuzz/target.h"
 #include "support/compressed_image.h"
 #include "tablebase/decoder.h"
 
@@ -17,8 +17,8 @@ void decodeTwice(const CompressedFileInfo& info, const TableFile& file, std::uin
     second.fill(0xff);
     const std::optional<std::size_t> length = readCompressedBlock(info, file, block, first);
     if (!length) return;
-    if (readCompressedBlock(info, file, block, second) != length) std::abort();
-    if (!std::equal(first.begin(), first.begin() + *length, second.begin())) std::abort();
+    require(readCompressedBlock(info, file, block, second) == length);
+    require(std::equal(first.begin(), first.begin() + *length, second.begin()));
 }
 
 }  // namespace
