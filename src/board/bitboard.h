@@ -8,8 +8,11 @@
 #include "common/tabulate.h"
 #include "common/talvek.h"
 
+// Loading a bit is cheaper than shifting one by a variable count.
+inline constexpr auto SQUARE_BITS = tabulate<64>([](Square square) { return Bitboard{1} << square; });
+
 constexpr Bitboard squareBit(Square square) {
-    return Bitboard{1} << square;
+    return SQUARE_BITS[square];
 }
 
 template <typename... Squares>
@@ -24,7 +27,7 @@ constexpr Bitboard selectSquares(auto isSelected) {
 }
 
 constexpr bool testSquare(Bitboard set, Square square) {
-    return ((set >> square) & 1) != 0;
+    return (set & squareBit(square)) != 0;
 }
 
 constexpr Bitboard fileMask(int file) {
@@ -109,6 +112,15 @@ constexpr Square highestSquare(Bitboard set) {
 
 constexpr Square lowestSquare(Bitboard set) {
     assert(set != 0);
+#ifdef __x86_64__
+    // The built-in costs two more instructions to widen its result, in the innermost loops of the evaluation.
+    if (!std::is_constant_evaluated()) {
+        Bitboard square;
+        asm("rep bsfq %1, %0" : "=r"(square) : "rm"(set) : "cc");
+        if (square > H8) __builtin_unreachable();
+        return static_cast<Square>(square);
+    }
+#endif
     return __builtin_ctzll(set);
 }
 

@@ -16,9 +16,10 @@ using KillerMoves = std::array<Move, 4>;
 constexpr KillerMoves NO_KILLERS = {NO_MOVE, NO_MOVE, NO_MOVE, NO_MOVE};
 
 // Record p belongs to the position at ply p and describes the move made from it.
-struct UndoRecord {
+struct alignas(64) UndoRecord {
     PositionState previous;
     Move move = NO_MOVE;
+    PieceCode movedPiece = NO_PIECE;
     PieceCode capturedPiece = NO_PIECE;  // what stood on the to-square
 
     KillerMoves killerMoves = NO_KILLERS;  // kept by the searches

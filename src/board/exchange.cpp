@@ -23,43 +23,54 @@ constexpr int getPromotionGain(PieceCode newPiece) {
     return pieceValue[newPiece] - pieceValue[PAWN];
 }
 
-// Whether taking `victim` gains the colour more than `margin`, which is not negative as it could also stop.
-template <Color Us>
-bool seeRecursive(const Position& position, Square square, Bitboard occupancy, PieceCode victim, int margin) {
-    const bool promotionRank = relativeRank(Us, square) == RANK_8;
-    int surplus = pieceValue[victim] - margin;
-    if (surplus <= 0 && !promotionRank) return false;
+struct Exchange {
+    Square square;
+    Bitboard occupancy;
+    int stake;   // the value of the man on the square
+    int margin;  // how much the side that captured last can lose and still be content
+};
 
-    const Bitboard attackers = getCheapestAttackers<Us>(position, square, occupancy);
+// False when the colour gives up: it cannot capture, or not even an unanswered capture would be enough.
+// Taking a king ends the exchange.
+template <Color Us>
+bool recapture(const Position& position, Exchange& exchange) {
+    const bool promotionRank = testSquare(relativeRankMask(Us, RANK_8), exchange.square);
+    if (exchange.stake <= exchange.margin && !promotionRank) return false;
+    const Bitboard attackers = getCheapestAttackers<Us>(position, exchange.square, exchange.occupancy);
     if (attackers == 0) return false;
-    if (kindOf(victim) == KING) return true;
 
     const Square from = highestSquare(attackers);
-    PieceCode capturer = position.board[from];
-    if (promotionRank && capturer == (PAWN | Us)) {
-        capturer = QUEEN;
-        surplus += getPromotionGain(QUEEN);
+    const bool promotes = promotionRank && position.board[from] == (PAWN | Us);
+    const bool takesKing = exchange.stake == pieceValue[KING];
+    exchange.margin = exchange.stake + (promotes ? getPromotionGain(QUEEN) : 0) - exchange.margin - 1;
+    exchange.stake = takesKing ? 0 : pieceValue[promotes ? QUEEN : position.board[from]];
+    exchange.occupancy ^= squareBit(from);
+    return exchange.margin >= 0;
+}
+
+template <Color Us>
+bool holdsExchange(const Position& position, Exchange exchange) {
+    while (recapture<opponent(Us)>(position, exchange)) {
+        if (!recapture<Us>(position, exchange)) return false;
     }
-    return surplus > 0 &&
-           !seeRecursive<opponent(Us)>(position, square, occupancy ^ squareBit(from), capturer, surplus - 1);
+    return true;
 }
 
 }  // namespace
 
-bool seeMove(const Position& position, Move move, int threshold) {
+[[gnu::flatten]] bool seeMove(const Position& position, Move move, int threshold) {
     const Square from = getFromSquare(move);
     const Square to = getToSquare(move);
-    Bitboard occupancy = position.allPieces ^ squareBit(from);
-    PieceCode mover = position.board[from];
-    int margin = pieceValue[position.board[to]] - threshold;
+    Exchange exchange = {to, position.allPieces ^ squareBit(from), pieceValue[position.board[from]],
+                         pieceValue[position.board[to]] - threshold};
     if (getNewPiece(move) != NO_PIECE) {
-        mover = getNewPiece(move);
-        margin += getPromotionGain(mover);
+        exchange.stake = pieceValue[getNewPiece(move)];
+        exchange.margin += getPromotionGain(getNewPiece(move));
     } else if (isEnPassantCapture(move, position)) {
-        occupancy ^= squareBit(getEnPassantVictim(move));
-        margin += pieceValue[PAWN];
+        exchange.occupancy ^= squareBit(getEnPassantVictim(move));
+        exchange.margin += pieceValue[PAWN];
     }
-    if (margin < 0) return false;
-    return position.activeColor == WHITE ? !seeRecursive<BLACK>(position, to, occupancy, mover, margin)
-                                         : !seeRecursive<WHITE>(position, to, occupancy, mover, margin);
+    if (exchange.margin < 0) return false;
+    return position.activeColor == WHITE ? holdsExchange<WHITE>(position, exchange)
+                                         : holdsExchange<BLACK>(position, exchange);
 }

@@ -17,8 +17,9 @@ inline constexpr auto historyPieceOffset = tabulate<16>([](PieceCode piece) {
 
 // The part of the index that all moves of a position share.
 inline int getHistoryMaterialOffset(const Position& position) {
-    const auto materialClass = [&](Color color) { return std::min(getNumberOfPieces(position, color), 8) - 1; };
-    return 64 * materialClass(WHITE) + 512 * materialClass(BLACK);
+    static constexpr auto MATERIAL_CLASS = tabulate<17>([](int pieces) { return std::min(pieces, 8) - 1; });
+    return 64 * MATERIAL_CLASS[getNumberOfPieces(position, WHITE)] +
+           512 * MATERIAL_CLASS[getNumberOfPieces(position, BLACK)];
 }
 
 inline int getHistoryIndex(Move move, const Position& position) {

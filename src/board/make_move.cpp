@@ -56,13 +56,14 @@ template <Color Us>
 void removeMan(Position& position, PieceCode piece, Square square) {
     liftFromBoard(position, piece, square);
     position.piecesOfColor[Us] ^= squareBit(square);
-    position.menCount[Us] -= 1;
+
     position.hashValue ^= zobristKeys[piece][square];
     addToPsqScore<Us>(position, -pieceSquareTable[piece][square]);
     if (piece == (PAWN | Us)) {
         position.pawnCount[Us] -= 1;
         position.pawnHashValue ^= zobristKeys[piece][square];
     } else {
+        position.pieceCount[Us] -= 1;
         position.materialSignature -= materialIncrement[piece];
         position.phaseWeightSum -= phaseWeight[piece];
     }
@@ -73,7 +74,7 @@ void promotePawn(Position& position, PieceCode piece, Square square) {
     removeMan<Us>(position, PAWN | Us, square);
     placeOnBoard(position, piece, square);
     position.piecesOfColor[Us] ^= squareBit(square);
-    position.menCount[Us] += 1;
+    position.pieceCount[Us] += 1;
     position.hashValue ^= zobristKeys[piece][square];
     addToPsqScore<Us>(position, pieceSquareTable[piece][square]);
     position.materialSignature += materialIncrement[piece];
@@ -119,7 +120,7 @@ bool finishCastling(Position& position, Move move) {
 }
 
 template <Color Us>
-bool applyMove(Position& position, Move move) {
+[[gnu::noinline]] bool applyMove(Position& position, Move move) {
     const Square from = getFromSquare(move);
     const Square to = getToSquare(move);
     const PieceCode mover = position.board[from];
@@ -157,20 +158,21 @@ bool applyMove(Position& position, Move move) {
 }
 
 // Puts the men back where they stood; the PositionState has been restored already.
-void restoreBoard(Position& position, Move move, PieceCode captured) {
-    const Color us = position.activeColor;
+void restoreBoard(Position& position, const UndoRecord& record) {
+    const Move move = record.move;
     const Square to = getToSquare(move);
     const PieceCode arrived = position.board[to];
-    liftFromBoard(position, arrived, to);
-    placeOnBoard(position, getNewPiece(move) == NO_PIECE ? arrived : PAWN | us, getFromSquare(move));
+    position.piecesOfCode[arrived] ^= squareBit(to);
+    placeOnBoard(position, record.movedPiece, getFromSquare(move));
+    position.board[to] = record.capturedPiece;
 
-    if (captured != NO_PIECE) {
-        placeOnBoard(position, captured, to);
+    if (record.capturedPiece != NO_PIECE) {
+        position.piecesOfCode[record.capturedPiece] ^= squareBit(to);
     } else if (isEnPassantCapture(move, position)) {
-        placeOnBoard(position, PAWN | opponent(us), getEnPassantVictim(move));
+        placeOnBoard(position, PAWN | opponent(position.activeColor), getEnPassantVictim(move));
     } else if (isCastling(move, position)) {
-        liftFromBoard(position, ROOK | us, getCrossedSquare(move));
-        placeOnBoard(position, ROOK | us, castlingRookOrigin(to));
+        liftFromBoard(position, ROOK | position.activeColor, getCrossedSquare(move));
+        placeOnBoard(position, ROOK | position.activeColor, castlingRookOrigin(to));
     }
 }
 
@@ -188,6 +190,7 @@ bool makeSearchMove(BoardContext& context, Move move) {
         passTurn(position, opponent(position.activeColor));
         return true;
     }
+    record.movedPiece = position.board[getFromSquare(move)];
     record.capturedPiece = position.board[getToSquare(move)];
     return applyMove(position, move);
 }
@@ -197,7 +200,7 @@ void unmakeMove(BoardContext& context) {
     const UndoRecord& record = context.undoRecords[--context.ply];
     PositionState& state = context.position;
     state = record.previous;
-    if (record.move != NULL_MOVE) restoreBoard(context.position, record.move, record.capturedPiece);
+    if (record.move != NULL_MOVE) restoreBoard(context.position, record);
 }
 
 bool playMove(Position& position, Move move) {

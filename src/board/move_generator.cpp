@@ -55,7 +55,7 @@ void generatePawnCaptures(MovePicker& picker) {
 }
 
 template <Color Us>
-void generateCaptures(MovePicker& picker) {
+[[gnu::noinline]] void generateCaptures(MovePicker& picker) {
     generatePawnCaptures<Us>(picker);
 
     const Position& position = *picker.position;
@@ -97,7 +97,7 @@ void addQuietMoves(MovePicker& picker, const std::uint16_t* historyOfMaterial, S
 }
 
 template <Color Us>
-void generateQuietMoves(MovePicker& picker) {
+[[gnu::noinline]] void generateQuietMoves(MovePicker& picker) {
     const Position& position = *picker.position;
     const std::uint16_t* history = picker.historyTable->data() + getHistoryMaterialOffset(position);
     for (const auto& [from, targets] : notedTargets(picker)) {

@@ -29,8 +29,8 @@ void recordMan(Position& position, PieceCode piece, Square square) {
     position.allPieces |= squareBit(square);
     position.piecesOfColor[color] |= squareBit(square);
     position.piecesOfCode[piece] |= squareBit(square);
-    position.menCount[color] += 1;
-    if (kindOf(piece) == PAWN) position.pawnCount[color] += 1;
+    position.pawnCount[color] += kindOf(piece) == PAWN;
+    position.pieceCount[color] += kindOf(piece) != PAWN;
     if (kindOf(piece) == KING) position.kingSquare[color] = square;
     position.psqScore += color == WHITE ? pieceSquareTable[piece][square] : -pieceSquareTable[piece][square];
     position.materialSignature += materialIncrement[piece];

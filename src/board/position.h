@@ -39,7 +39,7 @@ struct PositionState {
     Bitboard allPieces = 0;
     ByColor<Bitboard> piecesOfColor{};
     ByColor<Square> kingSquare{};
-    ByColor<int> menCount{};
+    ByColor<int> pieceCount{};  // the men other than pawns, the king included
     ByColor<int> pawnCount{};
     std::uint32_t materialSignature = 0;  // four bits for each PieceCode but kings and pawns
     int phaseWeightSum = 0;
@@ -90,9 +90,12 @@ std::string positionToText(const Position& position);
 void logPosition(const Position& position);
 void logPositionAndHalt(const Position& position);
 
-// The colour's men other than pawns, its king included.
 inline int getNumberOfPieces(const Position& position, Color color) {
-    return position.menCount[color] - position.pawnCount[color];
+    return position.pieceCount[color];
+}
+
+inline int menCount(const Position& position, Color color) {
+    return position.pieceCount[color] + position.pawnCount[color];
 }
 
 // For queens, rooks, bishops and knights.

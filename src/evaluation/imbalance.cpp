@@ -33,7 +33,8 @@ int getPhaseWeight(const Position& position, Color color) {
 }
 
 bool weakKingPenaltyApplies(const Position& position, Color color) {
-    return position.menCount[color] <= 2 && getPhaseWeight(position, color) < getPhaseWeight(position, opponent(color));
+    return menCount(position, color) <= 2 &&
+           getPhaseWeight(position, color) < getPhaseWeight(position, opponent(color));
 }
 
 // Minor pieces with bishops of one square colour can only mate in a corner of that colour.

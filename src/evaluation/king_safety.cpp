@@ -59,7 +59,7 @@ int getAttackPenalty(const Position& position, const EvalInfo& info, int shelter
 
 template <Color Us>
 int getKingPenalty(const Position& position, const EvalInfo& info, KingShelterCache& shelterCache) {
-    const int shelterPenalty = 2 * getKingShelterValue(position, Us, shelterCache) / 3;
+    const int shelterPenalty = getKingShelterValue(position, Us, shelterCache);
     return shelterPenalty + getAttackPenalty<Us>(position, info, shelterPenalty);
 }
 

@@ -70,5 +70,5 @@ int computeKingShelterValue(const Position& position, Color color) {
         best = std::min(best, evaluateKingShelter(pawns, G1));
     if ((position.castlingRights & longCastlingRight(color)) != 0)
         best = std::min(best, evaluateKingShelter(pawns, B1));
-    return (present + best) / 2;
+    return (present + best) / 2 * 2 / 3;
 }

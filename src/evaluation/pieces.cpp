@@ -96,7 +96,7 @@ void surveyPawnThreats(const Position& position, const EvalInfo& info, Survey& s
 }
 
 template <Color Us>
-PackedScore evaluatePieces(const Position& position, EvalInfo& info) {
+[[gnu::noinline]] PackedScore evaluatePieces(const Position& position, EvalInfo& info) {
     Survey survey = beginSurvey<Us>(position, info);
     SideAttacks& attacks = info.attacks[Us];
     info.kingAttack[Us] = {};

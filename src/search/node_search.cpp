@@ -35,7 +35,7 @@ std::optional<int> getTablebaseValue(SearchContext& context) {
 
 std::optional<int> getKnownEndgameValue(SearchContext& context, const Node& node) {
     const Position& position = context.position;
-    if (position.menCount[WHITE] + position.menCount[BLACK] > TABLEBASE_MEN) return std::nullopt;
+    if (countSetBits(position.allPieces) > TABLEBASE_MEN) return std::nullopt;
     if (context.ply < 2 || node.excluded != NO_MOVE) return std::nullopt;
 
     if (tablebasesAvailable && (node.pvNode || node.depth >= TABLEBASE_DEPTH)) {

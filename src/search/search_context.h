@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 
@@ -13,16 +14,18 @@
 #include "search/history.h"
 #include "search/transposition_table.h"
 
-// Every node has one, so the moves are left uninitialised.
+// The start of the best line: no more than this is ever shown, and so little is copied in one go.
+constexpr int MAX_PV_LENGTH = 8;
+
 struct PrincipalVariation {
+    std::array<std::uint16_t, MAX_PV_LENGTH> moves{};
     int length = 0;
-    std::array<std::uint16_t, MAX_LINE_LENGTH> moves;
 };
 
 inline void prependMoveToPv(const PrincipalVariation& child, PrincipalVariation& parent, Move move) {
     parent.moves[0] = getShortMove(move);
-    parent.length = child.length + 1;
-    for (int i = 0; i < child.length; ++i) parent.moves[i + 1] = child.moves[i];
+    std::memcpy(&parent.moves[1], child.moves.data(), sizeof parent.moves - sizeof parent.moves[0]);
+    parent.length = std::min(child.length + 1, MAX_PV_LENGTH);
 }
 
 inline void setSingleMove(PrincipalVariation& line, Move move) {
@@ -56,7 +59,7 @@ using SearchEventCallback = void (*)(SearchEvent event, SearchContext& context);
 // The tables of one thread slot, which keep their contents from search to search.
 struct ThreadTables {
     EvaluationTables evaluation;
-    ValueCache<16> evaluationCache;  // by the position's key
+    ValueCache<18> evaluationCache;  // by the position's key
     History history;
 };
 

@@ -35,9 +35,28 @@ void writeEntry(HashEntry& entry, HashKey key, std::uint64_t data) {
     entry.data = data;
 }
 
-// The oldest entry goes first, and of equally old ones the shallowest. Those of the present age never score above 0.
-int getReplacementScore(std::uint64_t data, int age) {
-    return ((age - getEntryAge(data)) & AGE_MASK) * 256 - getEntryDepth(data);
+// The oldest entry goes first, and of equally old ones the shallowest; when all are of the present age, the first.
+// The age lies above the depth in the data word, so one subtraction ranks an entry by both.
+HashEntry& chooseVictim(std::span<HashEntry, BUCKET_SIZE> bucket, int age) {
+    constexpr std::uint64_t DEPTH_BITS = packHashEntryData(0, 0xff, 0, 0, 0, UPPER_BOUND);
+    constexpr std::uint64_t RANKED_BITS = withAge(DEPTH_BITS, AGE_MASK);
+    HashEntry* victim = bucket.data();
+    std::uint64_t highestRank = DEPTH_BITS;
+    for (HashEntry& entry : bucket) {
+        const std::uint64_t rank = (withAge(DEPTH_BITS, age) - (entry.data & RANKED_BITS)) & RANKED_BITS;
+        if (rank <= highestRank) continue;
+        victim = &entry;
+        highestRank = rank;
+    }
+    return *victim;
+}
+
+std::optional<HashHit> findEntry(std::span<HashEntry, BUCKET_SIZE> bucket, HashKey key) {
+    for (HashEntry& entry : bucket) {
+        const std::uint64_t data = entry.data;
+        if ((entry.check ^ data) == key) return HashHit{&entry, data};
+    }
+    return std::nullopt;
 }
 
 // A shallower result displaces a deeper one of its position only when it is a tighter bound, or a stand pat.
@@ -85,36 +104,23 @@ void advanceHashtableAge(TranspositionTable& table) {
 }
 
 std::optional<HashHit> probeHashtable(TranspositionTable& table, HashKey key) {
-    for (HashEntry& entry : getBucket(table, key)) {
-        const std::uint64_t data = entry.data;
-        if ((entry.check ^ data) != key) continue;
-        if (const int age = table.age; getEntryAge(data) != age) writeEntry(entry, key, withAge(data, age));
-        return HashHit{&entry, data};
-    }
-    return std::nullopt;
+    const std::optional<HashHit> hit = findEntry(getBucket(table, key), key);
+    if (hit && getEntryAge(hit->data) != table.age) writeEntry(*hit->entry, key, withAge(hit->data, table.age));
+    return hit;
 }
 
 bool storeHashEntry(TranspositionTable& table, HashKey key, int value, int depth, Move move, Bound bound) {
     const int age = table.age;
     const auto bucket = getBucket(table, key);
-    HashEntry* victim = bucket.data();
-    int victimScore = 0;
-    for (HashEntry& entry : bucket) {
-        const std::uint64_t data = entry.data;
-        if ((entry.check ^ data) == key) {
-            if (isOutranked(data, value, depth, bound)) return false;
-            const bool keepsMove = move == NO_MOVE;
-            writeEntry(entry, key,
-                       packHashEntryData(value, depth, keepsMove ? getEntryMoveDepth(data) : depth,
-                                         keepsMove ? getEntryMove(data) : move, age, bound));
-            return getEntryAge(data) != age;
-        }
-        if (const int score = getReplacementScore(data, age); score > victimScore) {
-            victim = &entry;
-            victimScore = score;
-        }
+    if (const std::optional<HashHit> hit = findEntry(bucket, key)) {
+        if (isOutranked(hit->data, value, depth, bound)) return false;
+        const int moveDepth = move == NO_MOVE ? getEntryMoveDepth(hit->data) : depth;
+        if (move == NO_MOVE) move = getEntryMove(hit->data);
+        writeEntry(*hit->entry, key, packHashEntryData(value, depth, moveDepth, move, age, bound));
+        return getEntryAge(hit->data) != age;
     }
-    const bool unused = victim->check == 0 || getEntryAge(victim->data) != age;
-    writeEntry(*victim, key, packHashEntryData(value, depth, move == NO_MOVE ? NO_DEPTH : depth, move, age, bound));
+    HashEntry& victim = chooseVictim(bucket, age);
+    const bool unused = getEntryAge(victim.data) != age || victim.check == 0;
+    writeEntry(victim, key, packHashEntryData(value, depth, move == NO_MOVE ? NO_DEPTH : depth, move, age, bound));
     return unused;
 }

@@ -94,7 +94,7 @@ inline std::span<HashEntry, BUCKET_SIZE> getBucket(TranspositionTable& table, Ha
 }
 
 struct HashHit {
-    const HashEntry* entry;
+    HashEntry* entry;
     std::uint64_t data;  // as it was when it matched the key
 };
 

@@ -294,7 +294,7 @@ constexpr auto tableOfMaterial = [] {
 }  // namespace
 
 std::optional<TableSide> findTableSide(const Position& position) {
-    if (std::ranges::max(position.menCount) > 1 + TB_MAX_MEN_OF_SIDE) return std::nullopt;
+    if (std::max(menCount(position, WHITE), menCount(position, BLACK)) > 1 + TB_MAX_MEN_OF_SIDE) return std::nullopt;
 
     const auto kindSetOf = [&](Color color) { return getKindSetNumber(getKindSet(getMenByKind(position, color))); };
     const int signedTable = tableOfMaterial[kindSetOf(WHITE)][kindSetOf(BLACK)];

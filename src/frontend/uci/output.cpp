@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int SHOWN_MOVES = 8;
-
 // A short search is over before anyone could read these lines.
 constexpr Milliseconds PRINCIPAL_VARIATION_DELAY = 250;
 constexpr Milliseconds CURRENT_MOVE_DELAY = 500;
@@ -23,7 +21,7 @@ Milliseconds getElapsedTime(const SearchContext& context) {
 
 std::string getLineText(const PrincipalVariation& line) {
     std::string text;
-    for (const Move move : getMoves(line).first(std::min(line.length, SHOWN_MOVES))) {
+    for (const Move move : getMoves(line)) {
         if (!text.empty()) text += ' ';
         text += moveToCoordinateText(move);
     }
