@@ -108,25 +108,6 @@ template <Color Us>
     }
 }
 
-// From where each kind of man would attack the enemy king.
-struct CheckingSquares {
-    Bitboard straight;
-    Bitboard diagonal;
-    Bitboard knight;
-    Bitboard pawn;
-};
-
-Bitboard getDirectChecks(const CheckingSquares& squares, PieceCode piece) {
-    switch (kindOf(piece)) {
-        case ROOK: return squares.straight;
-        case BISHOP: return squares.diagonal;
-        case QUEEN: return squares.straight | squares.diagonal;
-        case KNIGHT: return squares.knight;
-        case PAWN: return squares.pawn;
-        default: return 0;
-    }
-}
-
 Bitboard getCheckingCastlings(const Position& position) {
     const Color us = position.activeColor;
     Bitboard checking = 0;
@@ -141,16 +122,22 @@ void generateQuietChecks(MovePicker& picker, bool capturesAllowed) {
     const Position& position = *picker.position;
     const Square enemyKing = position.kingSquare[opponent(Us)];
     const Bitboard allowed = ~(capturesAllowed ? position.piecesOfColor[Us] : position.allPieces);
-    const CheckingSquares squares = {getRookAttacks(enemyKing, position.allPieces),
-                                     getBishopAttacks(enemyKing, position.allPieces), getKnightAttacks(enemyKing),
-                                     getPawnAttackOrigins(Us, enemyKing)};
-    const Bitboard screens = squares.straight | squares.diagonal;
+    const Bitboard straight = getRookAttacks(enemyKing, position.allPieces);
+    const Bitboard diagonal = getBishopAttacks(enemyKing, position.allPieces);
+    const Bitboard screens = straight | diagonal;
+
+    // By PieceCode: the squares on which it gives check itself.
+    std::array<Bitboard, 16> directChecks;
+    directChecks[PAWN | Us] = getPawnAttackOrigins(Us, enemyKing);
+    directChecks[KNIGHT | Us] = getKnightAttacks(enemyKing);
+    directChecks[BISHOP | Us] = diagonal;
+    directChecks[ROOK | Us] = straight;
+    directChecks[QUEEN | Us] = screens;
+    directChecks[KING | Us] = getCheckingCastlings(position);
 
     const auto addChecks = [&](Square from, Bitboard targets) {
-        const PieceCode piece = position.board[from];
-        Bitboard checking = getDirectChecks(squares, piece);
+        Bitboard checking = directChecks[position.board[from]];
         if (testSquare(screens, from)) checking |= getDiscoveringTargets(position, from);
-        if (piece == (KING | Us)) checking |= getCheckingCastlings(position);
         if ((targets & allowed & checking) == 0) return;
         for (const Square to : highestFirst(withoutEarlyMoves(picker, from, targets & allowed & checking))) {
             insertMove(picker.moves, makeQuietMove(picker, from, to));
@@ -158,7 +145,7 @@ void generateQuietChecks(MovePicker& picker, bool capturesAllowed) {
     };
     for (const auto& [from, targets] : notedTargets(picker)) addChecks(from, targets);
 
-    const Bitboard oneStepFromCheck = shiftBackward<Us>(squares.pawn);
+    const Bitboard oneStepFromCheck = shiftBackward<Us>(directChecks[PAWN | Us]);
     const Bitboard hopeful = screens | oneStepFromCheck | shiftBackward<Us>(oneStepFromCheck);
     for (const Square from : highestFirst(getPushablePawns<Us>(position) & hopeful)) {
         addChecks(from, getPawnPushes<Us>(from, position.allPieces));

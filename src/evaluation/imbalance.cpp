@@ -15,14 +15,29 @@ bool hasBishopPair(const Position& position, Color color) {
     return (bishops & lightSquares) != 0 && (bishops & darkSquares) != 0;
 }
 
+struct PieceAdjustment {
+    PackedScore perPawn;
+    PackedScore redundancy;
+};
+
+// By the counters of queens, rooks and knights, as they stand in the material signature.
+constexpr auto PIECE_ADJUSTMENTS = tabulate<4096>([](int counters) {
+    const auto count = [=](PieceCode kind) { return counters >> materialShift(kind) & 15; };
+    return PieceAdjustment{
+        .perPawn = KNIGHT_PER_PAWN * count(KNIGHT) + ROOK_PER_PAWN * count(ROOK),
+        .redundancy = count(ROOK) >= 2                  ? REDUNDANT_ROOK
+                      : count(ROOK) + count(QUEEN) >= 2 ? REDUNDANT_QUEEN
+                                                        : 0,
+    };
+});
+
 template <Color Us>
 PackedScore evaluateMaterialAdjustments(const Position& position, const EvaluationWeights& weights) {
-    const int rooks = getPieceCount(position, ROOK | Us);
-    PackedScore score =
-        (position.pawnCount[Us] - 5) * (KNIGHT_PER_PAWN * getPieceCount(position, KNIGHT | Us) + ROOK_PER_PAWN * rooks);
-    if (hasBishopPair(position, Us)) score += packScore(weights.bishopPairOpening, weights.bishopPairEndgame);
-    if (rooks >= 2) return score - REDUNDANT_ROOK;
-    return hasSeveralSquares(getStraightSliders(position, Us)) ? score - REDUNDANT_QUEEN : score;
+    const auto [perPawn, redundancy] =
+        PIECE_ADJUSTMENTS[position.materialSignature >> materialShift(QUEEN | Us) & 4095];
+    const PackedScore score = (position.pawnCount[Us] - 5) * perPawn - redundancy;
+    return hasBishopPair(position, Us) ? score + packScore(weights.bishopPairOpening, weights.bishopPairEndgame)
+                                       : score;
 }
 
 int getPhaseWeight(const Position& position, Color color) {

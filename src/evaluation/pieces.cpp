@@ -71,6 +71,24 @@ void surveyPiece(const Position& position, EvalInfo& info, Survey& survey, Squar
     attack.zoneAttacks += countSetBits(reach & getKingAttacks(position.kingSquare[opponent(Us)]));
 }
 
+// On a bishop's square colour own pawns are in its way, and enemy pawns that it has got behind are its prey.
+template <Color Us>
+PackedScore evaluateBishopAndPawns(const Position& position, const EvalInfo& info, const Survey& survey,
+                                   Square square) {
+    const Bitboard prey =
+        position.piecesOfCode[PAWN | opponent(Us)] & survey.unprotectedMen & sameColorBehind[Us][square];
+    return BISHOP_PAWN_COLOR * info.pawns->pawnColorBalance[Us][isLightSquare[square]] +
+           BISHOP_BEHIND_WEAK_PAWN * countSetBits(prey);
+}
+
+template <Color Us>
+PackedScore getTrappedRookPenalty(const Position& position, Square square, Bitboard attacks) {
+    if ((attacks & centerFiles) != 0 || !testSquare(relativeSet(Us, wingKingSquares), square)) return 0;
+    if (hasSeveralSquares(attacks & rankMask(rankOf(square)) & ~position.piecesOfColor[Us])) return 0;
+    const Bitboard jailers = position.piecesOfCode[PAWN | Us] | position.piecesOfCode[KING | Us];
+    return (rookTrapSquares[square] & jailers) != 0 ? ROOK_TRAPPED : ROOK_CRAMPED;
+}
+
 // Gives the squares that the pieces of the kind attack.
 template <Color Us, PieceCode Kind>
 Bitboard surveyPieces(const Position& position, EvalInfo& info, Survey& survey) {
@@ -81,6 +99,8 @@ Bitboard surveyPieces(const Position& position, EvalInfo& info, Survey& survey) 
         const Bitboard reach =
             backsUp ? getRookAttacks(square, position.allPieces ^ getStraightSliders(position, Us)) : attacks;
         surveyPiece<Us, Kind>(position, info, survey, square, reach, attacks);
+        if (Kind == BISHOP) survey.score += evaluateBishopAndPawns<Us>(position, info, survey, square);
+        if (Kind == ROOK) survey.score -= getTrappedRookPenalty<Us>(position, square, attacks);
         attacked |= attacks;
     }
     return attacked;
@@ -95,6 +115,7 @@ void surveyPawnThreats(const Position& position, const EvalInfo& info, Survey& s
     }
 }
 
+// A function of its own for each colour, or the two would compete for the registers.
 template <Color Us>
 [[gnu::noinline]] PackedScore evaluatePieces(const Position& position, EvalInfo& info) {
     Survey survey = beginSurvey<Us>(position, info);

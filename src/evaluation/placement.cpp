@@ -82,39 +82,23 @@ PackedScore evaluateKnightsBeyondExchange(const Position& position) {
     return KNIGHT_BEYOND_EXCHANGE * countSetBits(position.piecesOfCode[KNIGHT | Us] & safe);
 }
 
-// On a bishop's square colour own pawns are in its way, and enemy pawns that it has got behind are its prey.
-template <Color Us, bool Light>
-PackedScore evaluateBishopsAndPawns(const Position& position, const EvalInfo& info) {
-    constexpr Color Them = opponent(Us);
-    constexpr Bitboard SQUARES = Light ? lightSquares : darkSquares;
-    return sumOver(position.piecesOfCode[BISHOP | Us] & SQUARES, [&](Square square) {
-        const Bitboard prey =
-            position.piecesOfCode[PAWN | Them] & ~info.attacks[Them].pawns & SQUARES & ranksBehind(Us, square);
-        return BISHOP_PAWN_COLOR * info.pawns->pawnColorBalance[Us][Light] +
-               BISHOP_BEHIND_WEAK_PAWN * countSetBits(prey);
-    });
-}
-
 // Each pattern counts once, on whichever wings it stands.
 template <Color Us>
 PackedScore evaluateTrappedBishops(const Position& position) {
-    constexpr Bitboard TRAPS = squareSet(A7, B8, H7, G8, A6, H6, C1, F1);
-    if ((position.piecesOfCode[BISHOP | Us] & relativeSet(Us, TRAPS)) == 0) return 0;
-
-    // Seen as white's, the pawn that matters stands diagonally next to the bishop, towards the centre.
-    const Bitboard bishops = relativeSet(Us, position.piecesOfCode[BISHOP | Us]);
-    const Bitboard enemyPawns = relativeSet(Us, position.piecesOfCode[PAWN | opponent(Us)]);
-    const Bitboard blockedPawns =
-        relativeSet(Us, position.piecesOfCode[PAWN | Us] & shiftBackward<Us>(position.allPieces));
-    const Bitboard cutOff = bishops & attacksOfPawns<WHITE>(enemyPawns);
-
+    const auto onSquares = [](Bitboard men, Bitboard squares) { return men & relativeSet(Us, squares); };
+    const Bitboard bishops = position.piecesOfCode[BISHOP | Us];
     PackedScore score = 0;
-    if ((cutOff & squareSet(A7, H7)) != 0 ||
-        (bishops & squareSet(B8, G8) & attacksOfPawns<WHITE>(enemyPawns & squareSet(C7, F7))) != 0)
-        score -= BISHOP_TRAPPED;
-    if ((cutOff & squareSet(A6, H6)) != 0) score -= BISHOP_HALF_TRAPPED;
-    if ((bishops & squareSet(C1, F1) & attacksOfPawns<BLACK>(blockedPawns & centerFiles)) != 0) score -= BISHOP_SHUT_IN;
-    return score;
+    if (onSquares(bishops, squareSet(A7, H7, B8, G8, A6, H6)) != 0) {
+        // A pawn cuts off the retreat from one step back and towards the centre.
+        const Bitboard enemyPawns = position.piecesOfCode[PAWN | opponent(Us)];
+        const Bitboard cutOff = bishops & attacksOfPawns<Us>(enemyPawns & ~rookFiles);
+        if (onSquares(cutOff, squareSet(A7, H7, B8, G8)) != 0) score -= BISHOP_TRAPPED;
+        if (onSquares(cutOff, squareSet(A6, H6)) != 0) score -= BISHOP_HALF_TRAPPED;
+    }
+    const Bitboard centerPawns = onSquares(position.piecesOfCode[PAWN | Us], squareSet(D2, E2));
+    if (centerPawns == 0) return score;
+    const Bitboard shutIn = bishops & attacksOfPawns<opponent(Us)>(centerPawns & shiftBackward<Us>(position.allPieces));
+    return onSquares(shutIn, squareSet(C1, F1)) != 0 ? score - BISHOP_SHUT_IN : score;
 }
 
 // For a rook with no own pawn on its file. What counts as a blocker is a pawn or minor piece that a pawn protects.
@@ -131,17 +115,6 @@ PackedScore evaluateRookFile(const Position& position, const EvalInfo& info, Squ
     return canBeDrivenOff ? ROOK_FILE_BLOCKED_FOR_NOW : ROOK_FILE_BLOCKED_BY_PIECE;
 }
 
-// For a rook on its own wing.
-template <Color Us>
-PackedScore getTrappedRookPenalty(const Position& position, Square square) {
-    const Bitboard attacks = getRookAttacks(square, position.allPieces);
-    if ((attacks & centerFiles) != 0 ||
-        hasSeveralSquares(attacks & rankMask(rankOf(square)) & ~position.piecesOfColor[Us]))
-        return 0;
-    const Bitboard jailers = position.piecesOfCode[PAWN | Us] | position.piecesOfCode[KING | Us];
-    return (rookTrapSquares[square] & jailers) != 0 ? ROOK_TRAPPED : ROOK_CRAMPED;
-}
-
 // For a rook on the last rank: it is the last piece, and the enemy rook behind its pawn keeps it there.
 template <Color Us>
 bool rookIsTiedToPasser(const Position& position, const EvalInfo& info, Square square) {
@@ -156,8 +129,6 @@ PackedScore evaluateRooks(const Position& position, const EvalInfo& info) {
     const Bitboard rooks = position.piecesOfCode[ROOK | Us];
     const Bitboard ownPawnFiles = info.pawns->filesWithPawn[Us] * fileMask(FILE_A);
     return sumOver(rooks & ~ownPawnFiles, [&](Square square) { return evaluateRookFile<Us>(position, info, square); }) -
-           sumOver(rooks & relativeSet(Us, wingKingSquares),
-                   [&](Square square) { return getTrappedRookPenalty<Us>(position, square); }) -
            sumOver(rooks & relativeRankMask(Us, RANK_8), [&](Square square) {
                return rookIsTiedToPasser<Us>(position, info, square) ? ROOK_IN_FRONT_OF_PASSER : 0;
            });
@@ -183,8 +154,7 @@ PackedScore evaluateSeventhRank(const Position& position) {
 template <Color Us>
 PackedScore evaluatePlacement(const Position& position, const EvalInfo& info) {
     return evaluateLinesToKing<Us>(position) + evaluateStrongSquares<Us>(position, info) +
-           evaluateKnightsBeyondExchange<Us>(position) + evaluateBishopsAndPawns<Us, false>(position, info) +
-           evaluateBishopsAndPawns<Us, true>(position, info) + evaluateTrappedBishops<Us>(position) +
+           evaluateKnightsBeyondExchange<Us>(position) + evaluateTrappedBishops<Us>(position) +
            evaluateRooks<Us>(position, info) + evaluateSeventhRank<Us>(position);
 }
 

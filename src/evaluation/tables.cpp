@@ -36,6 +36,13 @@ constexpr BySquare<ByColor<Bitboard>> kingZonePawnAttackers = tabulate<64>([](Sq
     return ByColor<Bitboard>{attacksOfPawns<BLACK>(getNeighbours(king)), attacksOfPawns<WHITE>(getNeighbours(king))};
 });
 
+constexpr ByColor<BySquare<Bitboard>> sameColorBehind = tabulateByColorAndSquare([](Color color, Square bishop) {
+    return selectSquares([=](Square square) {
+        return isLightSquare[square] == isLightSquare[bishop] &&
+               relativeRank(color, square) < relativeRank(color, bishop);
+    });
+});
+
 constexpr BySquare<Bitboard> rookTrapSquares = tabulate<64>([](Square rook) {
     constexpr std::array<Bitboard, 8> BY_FILE = {squareSet(B1, C1), squareSet(C1),    0, 0, 0, 0,
                                                  squareSet(F1),     squareSet(F1, G1)};

@@ -26,6 +26,11 @@ extern const ByColor<BySquare<Bitboard>> kingZone;
 // By king square and the pawn's colour: from where a pawn attacks a square next to the king.
 extern const BySquare<ByColor<Bitboard>> kingZonePawnAttackers;
 
+inline constexpr auto isLightSquare = tabulate<64>([](Square square) { return testSquare(lightSquares, square); });
+
+// The squares of the same colour on the ranks behind the square.
+extern const ByColor<BySquare<Bitboard>> sameColorBehind;
+
 // Where a king or pawn shuts a rook on the square into the corner.
 extern const BySquare<Bitboard> rookTrapSquares;
 

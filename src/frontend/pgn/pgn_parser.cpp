@@ -43,11 +43,8 @@ std::string_view getPgnTagValue(std::string_view tags, std::string_view name) {
 
 // To the game record any SetUp tag at all means that the game starts from its FEN.
 void settleSetUpTag(PgnGame& game, FenUse fenUse) {
-    if (fenUse == FenUse::ALWAYS) {
-        game.setUp = game.fen.empty() ? "" : "1";
-    } else if (game.setUp == "0" && game.fen.empty()) {
-        game.setUp.clear();
-    }
+    if (game.fen.empty() && (fenUse == FenUse::ALWAYS || game.setUp == "0")) game.setUp.clear();
+    if (!game.fen.empty() && fenUse == FenUse::ALWAYS) game.setUp = '1';
 }
 
 // The main line or a variation, as far as it has been read.

@@ -91,7 +91,7 @@ std::string getDisambiguation(const Position& position, Move move) {
     }
     if (rivals == 0) return "";
 
-    const std::string origin = squareToText(from);
+    std::string origin = squareToText(from);
     if ((rivals & fileMask(fileOf(from))) == 0) return {origin.front()};
     if ((rivals & rankMask(rankOf(from))) == 0) return {origin.back()};
     return origin;
