@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Checks the layout of all sources with clang-format, and the engine and the tools with clang-tidy.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+install_packages clang-format clang-tidy
+cd "$ROOT"
+find src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
+find src tools -name '*.cpp' | xargs -P "$(nproc)" -I {} clang-tidy --quiet {} -- \
+    -std=c++20 -Isrc -Itests -Itools -D_FILE_OFFSET_BITS=64 -DTEST_DATA_DIR='""' -fconstexpr-steps=100000000 \
+    -fno-caret-diagnostics

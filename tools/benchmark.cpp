@@ -1,0 +1,165 @@
+// Measures the program that the argument names: its search, its start-up, its memory, tablebase probes and the book.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "board/fen.h"
+#include "board/legal_moves.h"
+#include "frontend/pgn/pgn_writer.h"
+#include "frontend/start_up.h"
+#include "support/scratch_directory.h"
+#include "support/signature.h"
+#include "tablebase/tablebase.h"
+
+namespace {
+
+constexpr int MIDDLEGAMES = 4;  // the first of the signature's positions
+constexpr int ROUNDS = 3;
+constexpr int BOOK_GAMES = 20'000;
+constexpr int BOOK_GAME_PLIES = 60;
+
+void require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "benchmark: %s failed\n", what);
+    std::exit(EXIT_FAILURE);
+}
+
+double secondsTaken(auto work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The best of several runs, as noise only ever slows a run down.
+double secondsToRun(const Lines& command, int runs) {
+    double best = 1e9;
+    for (int run = 0; run < runs; ++run) {
+        best = std::min(best, secondsTaken([&] { require(EngineProcess(command).finish() == 0, command[0].c_str()); }));
+    }
+    return best;
+}
+
+// By the last statistics line of each search, the only one that counts all threads.
+double measureNodesPerSecond(const std::string& program, int threads) {
+    EngineProcess engine({program});
+    engine.send("setoption name Hash value 64\nsetoption name Number Of Threads value " + std::to_string(threads));
+    double sum = 0;
+    for (const std::string_view position : std::span(SIGNATURE_POSITIONS).first(MIDDLEGAMES)) {
+        engine.send("ucinewgame\nposition " + std::string(position));
+        long long speed = 0;
+        for (const std::string& line : engine.search("go movetime 1200")) {
+            if (line.starts_with("info time")) speed = numberAfter(line, "nps");
+        }
+        sum += static_cast<double>(speed);
+    }
+    return sum / MIDDLEGAMES;
+}
+
+void reportSearchSpeed(const std::string& program) {
+    constexpr std::array THREADS = {1, 2, 4};
+    std::array<double, THREADS.size()> best{};
+    for (int round = 0; round < ROUNDS; ++round) {
+        for (std::size_t i = 0; i < THREADS.size(); ++i)
+            best[i] = std::max(best[i], measureNodesPerSecond(program, THREADS[i]));
+    }
+    for (std::size_t i = 0; i < THREADS.size(); ++i) {
+        std::printf("nodes a second, %d thread(s)     %.2f million (%.2f times)\n", THREADS[i], best[i] / 1e6,
+                    best[i] / best[0]);
+    }
+}
+
+void reportSignature(const std::string& program) {
+    EngineProcess engine({program});
+    std::printf("search signature                %lld (expected %lld)\n", computeSearchSignature(engine),
+                SEARCH_SIGNATURE);
+}
+
+void reportFootprint(const std::string& program) {
+    std::printf("start-up and exit               %.1f ms\n", 1000 * secondsToRun({program}, 20));
+    EngineProcess engine({program});
+    engine.send("setoption name Hash value 16");
+    computeSearchSignature(engine);
+    std::printf("peak memory, Hash 16            %.1f MB\n", static_cast<double>(engine.readStatus("VmHWM")) / 1024);
+}
+
+std::vector<Position> makePawnEndings(Color toMove, std::size_t count) {
+    std::mt19937 random(1);
+    std::vector<Position> positions;
+    while (positions.size() < count) {
+        Position position;
+        position.activeColor = toMove;
+        for (const PieceCode piece : {WHITE_KING, BLACK_KING, WHITE_PAWN}) position.board[random() % 64] = piece;
+        if (setPositionFromFen(position, getFen(position)) == SetUpResult::ACCEPTED) positions.push_back(position);
+    }
+    return positions;
+}
+
+// Emptying the cache makes a probe open its file and read a block, and decode that if it is compressed.
+double measureProbesPerSecond(const std::vector<Position>& positions, int rounds, bool emptyCache) {
+    const double seconds = secondsTaken([&] {
+        for (int round = 0; round < rounds; ++round) {
+            for (const Position& position : positions) {
+                if (emptyCache) setTablebaseCacheSize(1);
+                require(probeTablebase(position) != TABLEBASE_UNKNOWN, "a probe");
+            }
+        }
+    });
+    return rounds * static_cast<double>(positions.size()) / seconds;
+}
+
+// The tests' table of king and pawn is plain with white to move, and compressed with black.
+void reportProbeSpeed() {
+    require(initializeTablebases(TEST_DATA_DIR "/tables"), "finding the tables");
+    for (const Color toMove : COLORS) {
+        const std::vector<Position> positions = makePawnEndings(toMove, 2000);
+        const double cached = measureProbesPerSecond(positions, 1000, false);
+        std::printf("probes a second, %-14s %.1f million cached, %.0f thousand from the file\n",
+                    toMove == WHITE ? "plain" : "compressed", cached / 1e6,
+                    measureProbesPerSecond(positions, 2, true) / 1e3);
+    }
+}
+
+void writeRandomGames(const char* path) {
+    std::mt19937 random(1);
+    std::ofstream file(path);
+    for (int written = 0; written < BOOK_GAMES;) {
+        PgnGame game;
+        game.result = std::array{"1-0", "1/2-1/2", "0-1"}[written % 3];
+        Position position;
+        while (game.nodes.size() < BOOK_GAME_PLIES && setPositionFromGame(position, game) == SetUpResult::ACCEPTED) {
+            const MoveList moves = generateLegalMoves(position);
+            if (moves.moveCount == 0 || !appendMoveToGame(game, moves.moves[random() % moves.moveCount])) break;
+        }
+        if (game.nodes.size() < BOOK_GAME_PLIES) continue;
+        file << getPgnText(game) << "\n\n";
+        ++written;
+    }
+}
+
+void reportBookSpeed(const std::string& program) {
+    writeRandomGames("games.pgn");
+    const double own = secondsToRun({program, "-t", "/dev/null", "-b", "games.pgn"}, ROUNDS);
+    const double polyglot = secondsToRun({"/usr/games/polyglot", "make-book", "-pgn", "games.pgn", "-bin", "book.bin",
+                                          "-max-ply", "50", "-min-game", "1"},
+                                         ROUNDS);
+    std::printf("book of %d games             %.2f s (polyglot make-book: %.2f s)\n", BOOK_GAMES, own, polyglot);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    require(argc == 2, "naming the program to measure");
+    const std::string program = std::filesystem::absolute(argv[1]);
+    const ScratchDirectory scratch;
+    initializeModules({});
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    reportSignature(program);
+    reportSearchSpeed(program);
+    reportFootprint(program);
+    reportProbeSpeed();
+    reportBookSpeed(program);
+    return EXIT_SUCCESS;
+}
