@@ -6,7 +6,7 @@
 
 #include "board/set_up.h"
 
-constexpr std::size_t MAX_TAG_LENGTH = 255;
+constexpr std::size_t PGN_TAG_LENGTH = 255;  // characters; a longer value is cut
 
 // A line is a chain of `next` links. The moves played instead of a node are a chain of `alternative` links, each
 // heading a line of its own.

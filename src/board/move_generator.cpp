@@ -9,6 +9,8 @@
 
 namespace {
 
+// The larger generators stay functions of their own: inlined into the picker, they would slow every stage down.
+
 Bitboard withoutEarlyMoves(const MovePicker& picker, Square from, Bitboard targets) {
     if (!testSquare(picker.earlyOrigins, from)) return targets;
     for (const Move early : std::span(picker.earlyMoves.data(), picker.earlyMoveCount)) {

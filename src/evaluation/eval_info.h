@@ -8,14 +8,14 @@
 struct SideAttacks {
     Bitboard pawns, knights, bishops, rooks, queens;
     Bitboard withoutQueens;
-    Bitboard all;
+    Bitboard attackedSquares;
 };
 
 // One colour's pieces that bear on the zone of the enemy king.
 struct KingAttack {
-    int attackers;
+    int kingAttackers;
     int weight;
-    int zoneAttacks;  // on the squares next to the king
+    int kingZoneAttacks;  // on the squares next to the king
 };
 
 struct EvalInfo {

@@ -44,13 +44,17 @@ int interpolateValue(PackedScore score, const Position& position) {
            (ENDGAME_PHASE * SCALE_NONE);
 }
 
+// Adds what needs no look at the board to the terms, and turns the sum into the value for the side to move.
+int assembleEvaluation(const Position& position, PackedScore terms, const EvaluationWeights& weights) {
+    const int sign = position.activeColor == WHITE ? 1 : -1;
+    const PackedScore score =
+        terms + evaluateMaterialAdjustments(position, weights) + position.psqScore + sign * tempoBonus;
+    return sign * interpolateValue(score, position);
+}
+
 }  // namespace
 
 int evaluatePositionUncached(const Position& position, EvaluationTables& tables, const EvaluationWeights& weights) {
     if (isKpkMaterial(position) && probeKpkBitbase(position) == 0) return 0;
-
-    const int sign = position.activeColor == WHITE ? 1 : -1;
-    const PackedScore score = position.psqScore + sign * tempoBonus + evaluatePositionTerms(position, tables) +
-                              evaluateMaterialAdjustments(position, weights);
-    return sign * interpolateValue(score, position);
+    return assembleEvaluation(position, evaluatePositionTerms(position, tables), weights);
 }

@@ -10,6 +10,11 @@ constexpr PackedScore ROOK_PER_PAWN = -packScore(11, 3);
 constexpr PackedScore REDUNDANT_ROOK = packScore(7, 21);
 constexpr PackedScore REDUNDANT_QUEEN = packScore(2, 7);
 
+// In both halves of the score.
+constexpr int WEAK_KING = 35;
+constexpr int WEAK_KING_NEAR_CORNER = 15;
+constexpr int WEAK_KING_DISTANCE = 5;  // off for each step that the stronger king is away
+
 bool hasBishopPair(const Position& position, Color color) {
     const Bitboard bishops = position.piecesOfCode[BISHOP | color];
     return (bishops & lightSquares) != 0 && (bishops & darkSquares) != 0;
@@ -63,8 +68,8 @@ int rateMatingCorner(const Position& position, Color attacker, Square king) {
 PackedScore getWeakKingPenalty(const Position& position, Color color) {
     if (!weakKingPenaltyApplies(position, color)) return 0;
     const Square king = position.kingSquare[color];
-    const int penalty = 15 * rateMatingCorner(position, opponent(color), king) -
-                        5 * kingDistance[king][position.kingSquare[opponent(color)]] + 35;
+    const int penalty = WEAK_KING + WEAK_KING_NEAR_CORNER * rateMatingCorner(position, opponent(color), king) -
+                        WEAK_KING_DISTANCE * kingDistance[king][position.kingSquare[opponent(color)]];
     return packScore(penalty, penalty);
 }
 

@@ -17,14 +17,14 @@ int countAttackers(const Position& position, const EvalInfo& info) {
     constexpr Color Them = opponent(Us);
     const Bitboard storm = position.piecesOfCode[PAWN | Them] & kingZonePawnAttackers[position.kingSquare[Us]][Them] &
                            ~shiftForward<Us>(position.piecesOfCode[KING | Us]);
-    return info.kingAttack[Them].attackers + countSetBits(storm) / 2;
+    return info.kingAttack[Them].kingAttackers + countSetBits(storm) / 2;
 }
 
 template <Color Us>
 int countSafeChecks(const Position& position, const EvalInfo& info) {
     const SideAttacks& enemy = info.attacks[opponent(Us)];
     const Square king = position.kingSquare[Us];
-    const Bitboard safe = ~(info.attacks[Us].all | position.piecesOfColor[opponent(Us)]);
+    const Bitboard safe = ~(info.attacks[Us].attackedSquares | position.piecesOfColor[opponent(Us)]);
     const Bitboard straight = getRookAttacks(king, position.allPieces) & safe;
     const Bitboard diagonal = getBishopAttacks(king, position.allPieces) & safe;
     return countSetBits(enemy.queens & (straight | diagonal)) + countSetBits(enemy.rooks & straight) +
@@ -35,7 +35,7 @@ int countSafeChecks(const Position& position, const EvalInfo& info) {
 template <Color Us>
 int rateUndefendedNeighbours(const Position& position, const EvalInfo& info) {
     constexpr Color Them = opponent(Us);
-    const Bitboard undefended = getKingAttacks(position.kingSquare[Us]) & ~info.attacks[Us].all;
+    const Bitboard undefended = getKingAttacks(position.kingSquare[Us]) & ~info.attacks[Us].attackedSquares;
     const Bitboard queens = undefended & info.attacks[Them].queens;
     const Bitboard others = undefended & (info.attacks[Them].withoutQueens | getKingAttacks(position.kingSquare[Them]));
     const int tempo = position.activeColor == Them ? 2 : 1;
@@ -46,13 +46,13 @@ int rateUndefendedNeighbours(const Position& position, const EvalInfo& info) {
 template <Color Us>
 int getAttackPenalty(const Position& position, const EvalInfo& info, int shelterPenalty) {
     const KingAttack& attack = info.kingAttack[opponent(Us)];
-    if (attack.zoneAttacks == 0) return 0;
+    if (attack.kingZoneAttacks == 0) return 0;
     const int attackers = countAttackers<Us>(position, info);
     if (attackers < 2) return 0;
 
     const int danger = kingSquareDanger[relativeSquare(Us, position.kingSquare[Us])] + shelterPenalty / 9 +
                        std::min(attackers * attack.weight / 2, MAX_ATTACKER_DANGER) +
-                       KING_ZONE_ATTACK * attack.zoneAttacks + rateUndefendedNeighbours<Us>(position, info) +
+                       KING_ZONE_ATTACK * attack.kingZoneAttacks + rateUndefendedNeighbours<Us>(position, info) +
                        countSafeChecks<Us>(position, info);
     return kingDanger[std::min<std::size_t>(danger, kingDanger.size() - 1)];
 }

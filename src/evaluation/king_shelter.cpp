@@ -4,7 +4,8 @@
 
 namespace {
 
-// By the rank of the nearest pawn, counted from the king's side; 0 stands for no pawn.
+// By the rank of the nearest pawn, counted from the king's side; 0 stands for no pawn. Three points cost two
+// centipawns.
 using ByPawnRank = std::array<int, 8>;
 
 struct FileWeights {
@@ -70,5 +71,6 @@ int computeKingShelterValue(const Position& position, Color color) {
         best = std::min(best, evaluateKingShelter(pawns, G1));
     if ((position.castlingRights & longCastlingRight(color)) != 0)
         best = std::min(best, evaluateKingShelter(pawns, B1));
-    return (present + best) / 2 * 2 / 3;
+    const int average = (present + best) / 2;
+    return 2 * average / 3;
 }

@@ -7,7 +7,7 @@
 
 using KingShelterCache = ValueCache<19>;
 
-// A penalty. While the king may castle, half of it is that of the best place within its reach.
+// A penalty in centipawns. While the king may castle, half of it is that of the best place within its reach.
 int computeKingShelterValue(const Position& position, Color color);
 
 inline HashKey getPawnKingHashKey(const Position& position, Color color) {

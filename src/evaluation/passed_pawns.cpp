@@ -63,7 +63,7 @@ template <Color Us>
 int ratePath(const Position& position, const EvalInfo& info, Square pawn) {
     constexpr Color Them = opponent(Us);
     const auto controlledBy = [&](Color color) {
-        return info.attacks[color].all | getKingAttacks(position.kingSquare[color]);
+        return info.attacks[color].attackedSquares | getKingAttacks(position.kingSquare[color]);
     };
     const Bitboard path = frontSpan[Us][pawn];
     const Bitboard chasers = frontSpan[Them][pawn] & getStraightSliders(position, Them);

@@ -81,11 +81,11 @@ PawnSets computePawnSets(const PawnReach& own, const PawnReach& enemy) {
     return {
         .doubled = own.pawns & own.rearFill,
         .passed = unopposed & ~enemy.futureAttacks,
-        .backward = getBackwardPawns<Us>(own, enemy),
+        .backwardPawns = getBackwardPawns<Us>(own, enemy),
         .candidates = unopposed & enemy.futureAttacks & (own.beside | own.futureAttacks),
         .defendedRammed = rammed & FAR_ADVANCED & own.attacks & ~(enemy.futureAttacks | enemy.beside),
-        .supported = own.pawns & (own.beside | own.attacks),
-        .barrier = getPawnBarrier<Us>(own, enemy),
+        .supportedPawns = own.pawns & (own.beside | own.attacks),
+        .pawnBarrier = getPawnBarrier<Us>(own, enemy),
         .holes = own.frontFill & relativeSet(Us, centerSquares) &
                  ~(enemy.rearFill | own.futureAttacks | own.pawns | enemy.pawns),
         .attackSpan = getAttackSpan<Us>(own, enemy),
@@ -97,7 +97,7 @@ PackedScore getBackwardPawnPenalty(const Position& position, const PawnSets& set
     const bool open = (frontSpan[Us][pawn] & getAllPawns(position)) == 0;
     const bool isolated = (adjacentFiles[pawn] & position.piecesOfCode[PAWN | Us]) == 0;
     const PackedScore penalty = isolated ? ISOLATED_PAWN[open][fileOf(pawn)] : BACKWARD_PAWN[open][fileOf(pawn)];
-    return penalty + (testSquare(sets.barrier, pawn) ? BEHIND_BARRIER : 0);
+    return penalty + (testSquare(sets.pawnBarrier, pawn) ? BEHIND_BARRIER : 0);
 }
 
 template <Color Us>
@@ -113,11 +113,11 @@ bool candidateCanBreakThrough(const Position& position, Square pawn) {
 template <Color Us>
 PackedScore evaluatePawnStructure(const Position& position, const PawnSets& sets) {
     PackedScore score = 0;
-    for (const Square pawn : lowestFirst(sets.backward)) score -= getBackwardPawnPenalty<Us>(position, sets, pawn);
+    for (const Square pawn : lowestFirst(sets.backwardPawns)) score -= getBackwardPawnPenalty<Us>(position, sets, pawn);
     for (const Square pawn : lowestFirst(sets.candidates)) {
         if (candidateCanBreakThrough<Us>(position, pawn)) score += CANDIDATE_BY_RANK[relativeRank(Us, pawn)];
     }
-    for (const Square pawn : lowestFirst(sets.supported)) score += SUPPORTED_PAWN[fileOf(pawn)];
+    for (const Square pawn : lowestFirst(sets.supportedPawns)) score += SUPPORTED_PAWN[fileOf(pawn)];
     for (const Square pawn : lowestFirst(sets.doubled)) score -= DOUBLED_PAWN[fileOf(pawn)];
     return score;
 }

@@ -10,11 +10,11 @@
 struct PawnSets {
     Bitboard doubled;  // with an own pawn ahead on the file
     Bitboard passed;
-    Bitboard backward;        // isolated pawns among them
+    Bitboard backwardPawns;   // isolated pawns among them
     Bitboard candidates;      // on a half-open file, with support at hand
     Bitboard defendedRammed;  // far advanced, and held up by nothing but the pawn in front
-    Bitboard supported;       // beside a pawn, or defended by one
-    Bitboard barrier;         // squares from which a pawn will never get through
+    Bitboard supportedPawns;  // beside a pawn, or defended by one
+    Bitboard pawnBarrier;     // squares from which a pawn will never get through
     Bitboard holes;           // centre squares that no own pawn can ever attack
     Bitboard attackSpan;      // squares attacked now or after a safe step
 };

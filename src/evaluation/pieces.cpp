@@ -66,9 +66,9 @@ void surveyPiece(const Position& position, EvalInfo& info, Survey& survey, Squar
 
     if ((reach & survey.kingTarget) == 0) return;
     KingAttack& attack = info.kingAttack[Us];
-    attack.attackers += 1;
+    attack.kingAttackers += 1;
     attack.weight += WEIGHTS.kingAttack;
-    attack.zoneAttacks += countSetBits(reach & getKingAttacks(position.kingSquare[opponent(Us)]));
+    attack.kingZoneAttacks += countSetBits(reach & getKingAttacks(position.kingSquare[opponent(Us)]));
 }
 
 // On a bishop's square colour own pawns are in its way, and enemy pawns that it has got behind are its prey.
@@ -127,7 +127,7 @@ template <Color Us>
     attacks.rooks = surveyPieces<Us, ROOK>(position, info, survey);
     attacks.queens = surveyPieces<Us, QUEEN>(position, info, survey);
     attacks.withoutQueens = attacks.pawns | attacks.knights | attacks.bishops | attacks.rooks;
-    attacks.all = attacks.withoutQueens | attacks.queens;
+    attacks.attackedSquares = attacks.withoutQueens | attacks.queens;
     return survey.score + (survey.threatCount >= 2 ? MULTIPLE_THREATS : 0);
 }
 

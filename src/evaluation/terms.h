@@ -4,10 +4,10 @@
 #include "evaluation/eval_info.h"
 #include "evaluation/king_shelter.h"
 
-// Mobility and threats. Comes first: it gathers the attacks that the others look at.
+// Mobility, threats and hemmed-in pieces. Comes first: it gathers the attacks that the others look at.
 PackedScore evaluatePieces(const Position& position, EvalInfo& info);
 
-// Outposts, open files, pins and trapped pieces.
+// Outposts, open files, pins, the seventh rank and trapped bishops.
 PackedScore evaluatePlacement(const Position& position, const EvalInfo& info);
 
 PackedScore evaluateKingSafety(const Position& position, const EvalInfo& info, KingShelterCache& shelterCache);

@@ -16,8 +16,8 @@ template <Color Us>
 PackedScore evaluatePresence(const Position& position) {
     constexpr Bitboard ENEMY_HALF = relativeSet(Us, blackHalf);
     const int invaders = countSetBits(position.piecesOfColor[Us] & ENEMY_HALF);
-    const int heavyInvaders = countSetBits(getStraightSliders(position, Us) & ENEMY_HALF);
-    return packScore((invaders + heavyInvaders) * enemyHalfWeight[invaders], 0);
+    const int heavyPiecesInEnemyHalf = countSetBits(getStraightSliders(position, Us) & ENEMY_HALF);
+    return packScore((invaders + heavyPiecesInEnemyHalf) * enemyHalfWeight[invaders], 0);
 }
 
 template <Color Us>
@@ -33,7 +33,8 @@ bool kingLacksLuft(const Position& position, const EvalInfo& info) {
     if (relativeRank(Us, king) != RANK_1) return false;
     const Bitboard stuckPawns =
         getBlockedPawns<Us>(position, position.piecesOfCode[PAWN | Us] | position.piecesOfColor[Them]);
-    return (getKingAttacks(king) & relativeRankMask(Us, RANK_2) & ~(info.attacks[Them].all | stuckPawns)) == 0;
+    return (getKingAttacks(king) & relativeRankMask(Us, RANK_2) & ~(info.attacks[Them].attackedSquares | stuckPawns)) ==
+           0;
 }
 
 template <Color Us>
@@ -49,7 +50,7 @@ template <Color Us>
 int evaluateSpace(const Position& position, const EvalInfo& info) {
     const SideAttacks& enemy = info.attacks[opponent(Us)];
     const Bitboard pawns = position.piecesOfCode[PAWN | Us];
-    const Bitboard lost = enemy.pawns | (enemy.all & ~info.attacks[Us].all);
+    const Bitboard lost = enemy.pawns | (enemy.attackedSquares & ~info.attacks[Us].attackedSquares);
     const Bitboard safe = relativeSet(Us, spaceZone) & ~(pawns | lost);
     const Bitboard behindPawns = shiftBackward<Us>(pawns | shiftBackward<Us>(pawns));
     return countSetBits(safe) + countSetBits(safe & behindPawns);

@@ -30,12 +30,25 @@ bool wrapsTo(std::string text, std::size_t width, std::string_view expected) {
     return text == expected;
 }
 
+bool testStringBuffer() {
+    return formatText("%s %d", "test", 123) == "test 123" && formatText("%.4s", "Vossek") == "Voss";
+}
+
+bool testWrapText() {
+    return wrapsTo("abcd efgh", 3, "abcd\nefgh") && wrapsTo("abcd efgh", 4, "abcd\nefgh") &&
+           wrapsTo("abcd efgh", 5, "abcd\nefgh") && wrapsTo("abcdefgh", 3, "abcdefgh");
+}
+
+bool testTrim() {
+    return trimText("   abcd efgh\n  ") == "abcd efgh" && trimText(" ").empty();
+}
+
+bool testGetToken() {
+    return getPrefixUntil("123456", "6") == "12345" && getPrefixUntil("123456", " ") == "123456";
+}
+
 bool testModuleTools() {
-    return formatText("%s %d", "test", 123) == "test 123" && formatText("%.4s", "Vossek") == "Voss" &&
-           wrapsTo("abcd efgh", 3, "abcd\nefgh") && wrapsTo("abcd efgh", 4, "abcd\nefgh") &&
-           wrapsTo("abcd efgh", 5, "abcd\nefgh") && wrapsTo("abcdefgh", 3, "abcdefgh") &&
-           trimText("   abcd efgh\n  ") == "abcd efgh" && trimText(" ").empty() &&
-           getPrefixUntil("123456", "6") == "12345" && getPrefixUntil("123456", " ") == "123456";
+    return testStringBuffer() && testWrapText() && testTrim() && testGetToken();
 }
 
 // From the start position; "back" takes a move back. The outcome must equal the FEN in every derived field too.

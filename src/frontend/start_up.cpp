@@ -32,9 +32,10 @@ CommandLineOptions parseCommandLine(std::span<const char* const> arguments) {
 
 void initializeModules(const CommandLineOptions& options) {
     initializeLog(options.uciMode);
-    initializeTranspositionTables();
+    initializeModuleCoordination();
     initializeModuleBitboard();
     initializeModuleSearch();
-    initializePieceSquareTables();
+    initializeDefaultHashtable();
     initializeModuleTablebase(options.tablebasePath);
+    initializePieceSquareTables();
 }

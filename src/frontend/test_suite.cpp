@@ -14,6 +14,7 @@ namespace {
 
 constexpr Milliseconds TESTSUITE_TIME_MS = 60000;
 constexpr Milliseconds SHORTEST_TIME_FOR_SPEED = 1000;
+constexpr int MATING_VALUE = 20000;
 constexpr std::string_view MATE_MARK = "[#";
 
 std::string getPvText(const SearchContext& context) {
@@ -22,10 +23,10 @@ std::string getPvText(const SearchContext& context) {
     return getMoveText(game.firstMove, "");
 }
 
-// A mate by black is one ply further from white's turn, which keeps its number of moves.
+// Black's mating scores are shifted by a ply, so that they show the same number of moves from the other side.
 int getValueForWhite(const SearchContext& context) {
     if (context.rootPosition.activeColor == WHITE) return context.pvValue;
-    return context.pvValue > 20000 ? 1 - context.pvValue : -context.pvValue;
+    return context.pvValue > MATING_VALUE ? 1 - context.pvValue : -context.pvValue;
 }
 
 void logSearchProgress(const SearchContext& context) {

@@ -9,6 +9,11 @@ void halveHistory(HistoryTable& table) {
     for (std::uint16_t& entry : table) entry = static_cast<std::uint16_t>((entry + 1) / 2);
 }
 
+void halveHistoryPairs(History& history) {
+    halveHistory(history.historyTries);
+    halveHistory(history.historyHits);
+}
+
 void addKillerMove(KillerMoves& killers, Move killer) {
     if (killers[0] == killer) return;
     killers[1] = killers[0];
@@ -34,9 +39,7 @@ void rewardQuietMove(BoardContext& context, History& history, Move move, int bon
 
 void countCutOff(History& history, std::span<const std::uint16_t> tried, int hit) {
     for (const int index : tried) {
-        if (++history.historyTries[index] < HISTORY_LIMIT) continue;
-        halveHistory(history.historyTries);
-        halveHistory(history.historyHits);
+        if (++history.historyTries[index] == HISTORY_LIMIT) halveHistoryPairs(history);
     }
     ++history.historyHits[hit];
 }

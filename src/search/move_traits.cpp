@@ -35,14 +35,15 @@ bool defendsVictim(Move move, Move threat, const Position& position) {
 
 }  // namespace
 
-bool hasMobility(const Position& position, Color color, int moves) {
+int countMobility(const Position& position, Color color, int enough) {
     const Bitboard own = position.piecesOfColor[color];
     const Bitboard pieces = own ^ position.piecesOfCode[PAWN | color] ^ position.piecesOfCode[KING | color];
+    int moves = 0;
     for (const Square square : lowestFirst(pieces & ~getPinnedPieces(position, opponent(color)))) {
-        moves -= countSetBits(getPieceAttacks(position.board[square], square, position.allPieces) & ~own);
-        if (moves <= 0) return true;
+        moves += countSetBits(getPieceAttacks(position.board[square], square, position.allPieces) & ~own);
+        if (moves >= enough) break;
     }
-    return false;
+    return moves;
 }
 
 bool movesConnected(Move first, Move threat, const Position& position) {

@@ -13,8 +13,8 @@ inline bool isPassedPawnTarget(Square pieceSquare, Square target, const Position
             position.piecesOfCode[PAWN | opponent(color)]) == 0;
 }
 
-// Whether the colour's unpinned knights, bishops, rooks and queens have this many moves between them.
-bool hasMobility(const Position& position, Color color, int moves);
+// The moves of the colour's unpinned knights, bishops, rooks and queens. Stops counting when it has `enough`.
+int countMobility(const Position& position, Color color, int enough);
 
 // Whether it was the first move, already made, that made the same side's threat possible.
 bool movesConnected(Move first, Move threat, const Position& position);

@@ -21,7 +21,7 @@ constexpr std::array<int, 7> HIT_PERCENTAGE_TO_SURVIVE = {0, 60, 60, 30, 30, 20,
 bool allowsNullMove(SearchContext& context, const Node& node) {
     return node.depth >= NULL_MOVE_DEPTH && !node.pvNode && !node.inCheck && node.alpha > VALUE_MATED &&
            node.excluded == NO_MOVE && evaluatePosition(context) >= node.beta - NULL_MOVE_MARGIN &&
-           hasMobility(context.position, context.position.activeColor, NULL_MOVE_MOBILITY);
+           countMobility(context.position, context.position.activeColor, NULL_MOVE_MOBILITY) >= NULL_MOVE_MOBILITY;
 }
 
 // Deep nodes are reduced further, and further still when they are a pawn above beta.

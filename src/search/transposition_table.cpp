@@ -66,14 +66,20 @@ bool isOutranked(std::uint64_t data, int value, int depth, Bound bound) {
            (bound == LOWER_BOUND && value <= getEntryValue(data));
 }
 
+void initializeTranspositionTable(TranspositionTable& table, int bits) {
+    if (setTranspositionTableBits(table, bits)) return;
+    std::perror("Transposition table");
+    std::exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
-void initializeTranspositionTables() {
-    if (!setTranspositionTableBits(sharedTranspositionTable, SHARED_TABLE_START_BITS) ||
-        !setTranspositionTableBits(defaultTranspositionTable, DEFAULT_TABLE_BITS)) {
-        std::perror("Transposition table");
-        std::exit(EXIT_FAILURE);
-    }
+void initializeModuleCoordination() {
+    initializeTranspositionTable(sharedTranspositionTable, SHARED_TABLE_START_BITS);
+}
+
+void initializeDefaultHashtable() {
+    initializeTranspositionTable(defaultTranspositionTable, DEFAULT_TABLE_BITS);
 }
 
 bool setTranspositionTableBits(TranspositionTable& table, int bits) {

@@ -36,7 +36,9 @@ struct TranspositionTable {
 extern TranspositionTable sharedTranspositionTable;
 extern TranspositionTable defaultTranspositionTable;
 
-void initializeTranspositionTables();
+// At start-up: the shared table gets 4 MB, and the other its fixed size.
+void initializeModuleCoordination();
+void initializeDefaultHashtable();
 
 // These must not run while a search uses the table. Without the memory the first two keep the table and say false.
 [[nodiscard]] bool setTranspositionTableBits(TranspositionTable& table, int bits);

@@ -38,7 +38,7 @@ std::string_view getPgnTagValue(std::string_view tags, std::string_view name) {
     if (quote == NOT_FOUND) return {};
     value.remove_prefix(quote + 1);
     const std::size_t end = value.find("\"]");
-    return end == NOT_FOUND ? std::string_view() : value.substr(0, std::min(end, MAX_TAG_LENGTH));
+    return end == NOT_FOUND ? std::string_view() : value.substr(0, std::min(end, PGN_TAG_LENGTH));
 }
 
 // To the game record any SetUp tag at all means that the game starts from its FEN.

@@ -66,9 +66,9 @@ Setting parseSetoption(std::string_view line) {
 }
 
 // 0, which is also what a word that is no number reads as, asks for the default.
-void setWeight(const WeightOption& option, int number) {
-    evaluationWeights.*option.weight =
-        number == 0 ? DEFAULT_WEIGHTS.*option.weight : std::clamp(number, option.min, option.max);
+int parseClampedInteger(std::string_view text, int min, int defaultValue, int max) {
+    const int number = parseLeadingInt(text).value_or(0);
+    return number == 0 ? defaultValue : std::clamp(number, min, max);
 }
 
 }  // namespace
@@ -98,7 +98,9 @@ void handleSetoption(std::string_view line) {
         setNumberOfThreads(number);
     }
     for (const WeightOption& option : WEIGHT_OPTIONS) {
-        if (setting.name == option.name) setWeight(option, number);
+        if (setting.name != option.name) continue;
+        evaluationWeights.*option.weight =
+            parseClampedInteger(setting.value, option.min, DEFAULT_WEIGHTS.*option.weight, option.max);
     }
 }
 

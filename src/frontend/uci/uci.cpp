@@ -25,7 +25,7 @@ void identifyEngine() {
 void readStartPosition(std::string_view line) {
     if (!hasKeyword(line, "fen")) return;
     const std::string_view beforeMoves = line.substr(0, findKeyword(line, "moves"));
-    uciGame.fen = trimText(getTextAfterKeyword(beforeMoves, "fen").value_or("").substr(0, MAX_TAG_LENGTH));
+    uciGame.fen = trimText(getTextAfterKeyword(beforeMoves, "fen").value_or("").substr(0, PGN_TAG_LENGTH));
     uciGame.setUp = '1';
 }
 
