@@ -20,8 +20,7 @@ struct alignas(64) UndoRecord {
     PositionState previous;
     Move move = NO_MOVE;
     PieceCode movedPiece = NO_PIECE;
-    PieceCode capturedPiece = NO_PIECE;  // what stood on the to-square
-
+    PieceCode capturedPiece = NO_PIECE;    // what stood on the to-square
     KillerMoves killerMoves = NO_KILLERS;  // kept by the searches
 };
 

@@ -119,6 +119,7 @@ bool finishCastling(Position& position, Move move) {
     return !position.inCheck && !isAttacked(position, crossed, opponent(Us), position.allPieces);
 }
 
+// False when the move is illegal.
 template <Color Us>
 [[gnu::noinline]] bool applyMove(Position& position, Move move) {
     const Square from = getFromSquare(move);

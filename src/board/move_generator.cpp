@@ -9,8 +9,6 @@
 
 namespace {
 
-// The larger generators stay functions of their own: inlined into the picker, they would slow every stage down.
-
 Bitboard withoutEarlyMoves(const MovePicker& picker, Square from, Bitboard targets) {
     if (!testSquare(picker.earlyOrigins, from)) return targets;
     for (const Move early : std::span(picker.earlyMoves.data(), picker.earlyMoveCount)) {
@@ -56,6 +54,7 @@ void generatePawnCaptures(MovePicker& picker) {
     }
 }
 
+// The larger generators stay functions of their own: inlined into the picker, they would slow every stage down.
 template <Color Us>
 [[gnu::noinline]] void generateCaptures(MovePicker& picker) {
     generatePawnCaptures<Us>(picker);

@@ -11,17 +11,15 @@
 
 enum PickerStage {
     STAGE_HASH_MOVE,
-    STAGE_END,
-    STAGE_CAPTURES,  // with queen promotions; losing ones are deferred
-
+    STAGE_CAPTURES,     // with queen promotions; losing ones are deferred
     STAGE_SAFE_CHECKS,  // quiet checks that lose nothing
     STAGE_KILLERS,
     STAGE_QUIET_MOVES,
     STAGE_BAD_CAPTURES,  // under-promotions, then the deferred captures
     STAGE_EVASIONS,
     STAGE_CHECKS,
-
     STAGE_PAWN_PUSHES_TO_SEVENTH,
+    STAGE_END,
 };
 
 struct PieceTargets {

@@ -5,7 +5,7 @@
 
 #include "search/mate_search.h"
 #include "search/node_search.h"
-#include "search/root_search.h"
+
 #include "support/positions.h"
 
 namespace {
@@ -45,14 +45,18 @@ TEST_F(Search, MateOnTheHundredthHalfMoveIsMateAndLeavesNoTrace) {
     }
 }
 
-// An aborted null-move search would hand its 0 to the node above it, in a position where no true value is near 0.
+// The second node is that of the null move, or of internal deepening. Its 0 would pass for a cut-off.
 TEST_F(Search, StoresNothingOnceStopped) {
-    for (std::uint64_t nodes = 3000; nodes < 6000; nodes += 37) {
-        prepare("r1b1k2r/pppp1ppp/8/8/8/2N1BN2/PPPQBPPP/R3K2R w KQkq - 0 1").limits.nodes = nodes;
-        searchRoot(context, nullptr);
-        ASSERT_EQ(context.nodeCount, nodes);
-        for (const HashEntry& entry : context.transpositionTable->entries)
-            ASSERT_NE(getEntryValue(entry.data), 0) << nodes;
+    for (const NodeRequest request :
+         {NodeRequest{-101, -100, 8}, NodeRequest{-101, -100, 14}, NodeRequest{-200, -100, 8, true}}) {
+        prepare("r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R w KQkq - 4 4").ply = 1;
+        context.bestMove = moveOf("g8f6");
+        context.limits.nodes = 2;
+        const auto before = tableContents();
+        PrincipalVariation line;
+        searchNode(context, request, line);
+        EXPECT_EQ(context.nodeCount, 2U);
+        EXPECT_EQ(tableContents(), before) << request.depth;
     }
 }
 
