@@ -5,6 +5,8 @@
 static_assert(sizeof(off_t) == 8, "plain six-man tables exceed 2 GB: build with _FILE_OFFSET_BITS=64");
 
 TableFile openTableFile(const std::string& path) {
+    // The system would read the name only up to a zero byte, and open something else.
+    if (path.find('\0') != std::string::npos) return nullptr;
     TableFile file(std::fopen(path.c_str(), "rb"));
     // Whole blocks are read, so a buffer would only cost memory for each of hundreds of files.
     if (file) std::setvbuf(file.get(), nullptr, _IONBF, 0);
