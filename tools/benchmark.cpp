@@ -41,32 +41,37 @@ double secondsToRun(const Lines& command, int runs) {
     return best;
 }
 
-// By the last statistics line of each search, the only one that counts all threads.
-double measureNodesPerSecond(const std::string& program, int threads) {
-    EngineProcess engine({program});
-    engine.send("setoption name Hash value 64\nsetoption name Number Of Threads value " + std::to_string(threads));
-    double sum = 0;
-    for (const std::string_view position : std::span(SIGNATURE_POSITIONS).first(MIDDLEGAMES)) {
+// By the last statistics line, the only kind that counts all threads. The threads take turns at the time checks, so
+// now and then none that reports falls to thread 0, and the search has to be repeated.
+double measureNodesPerSecond(EngineProcess& engine, std::string_view position, int threads) {
+    engine.send("setoption name Number Of Threads value " + std::to_string(threads));
+    long long speed = 0;
+    while (speed == 0) {
         engine.send("ucinewgame\nposition " + std::string(position));
-        long long speed = 0;
-        for (const std::string& line : engine.search("go movetime 1200")) {
+        const Lines output = engine.search("go movetime 1200");
+        require(output.back().starts_with("bestmove"), "a search");
+        for (const std::string& line : output) {
             if (line.starts_with("info time")) speed = numberAfter(line, "nps");
         }
-        sum += static_cast<double>(speed);
     }
-    return sum / MIDDLEGAMES;
+    return static_cast<double>(speed);
 }
 
+// The thread counts take turns, so that a slow or fast spell of the machine reaches them all alike.
 void reportSearchSpeed(const std::string& program) {
     constexpr std::array THREADS = {1, 2, 4};
-    std::array<double, THREADS.size()> best{};
-    for (int round = 0; round < ROUNDS; ++round) {
-        for (std::size_t i = 0; i < THREADS.size(); ++i)
-            best[i] = std::max(best[i], measureNodesPerSecond(program, THREADS[i]));
+    constexpr int SEARCHES = ROUNDS * MIDDLEGAMES;
+    EngineProcess engine({program});
+    engine.send("setoption name Hash value 64");
+    std::array<double, THREADS.size()> mean{};
+    for (int search = 0; search < SEARCHES; ++search) {
+        for (std::size_t i = 0; i < THREADS.size(); ++i) {
+            mean[i] += measureNodesPerSecond(engine, SIGNATURE_POSITIONS[search % MIDDLEGAMES], THREADS[i]) / SEARCHES;
+        }
     }
     for (std::size_t i = 0; i < THREADS.size(); ++i) {
-        std::printf("nodes a second, %d thread(s)     %.2f million (%.2f times)\n", THREADS[i], best[i] / 1e6,
-                    best[i] / best[0]);
+        std::printf("nodes a second, %d thread(s)     %.2f million (%.2f times)\n", THREADS[i], mean[i] / 1e6,
+                    mean[i] / mean[0]);
     }
 }
 
