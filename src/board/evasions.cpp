@@ -13,10 +13,6 @@ void addEvasion(MovePicker& picker, Move move, int penalty = 0) {
     insertMove(picker.moves, move);
 }
 
-bool promotesFrom(const Position& position, Square from) {
-    return testSquare(position.piecesOfCode[PAWN | position.activeColor] & seventhRank(position.activeColor), from);
-}
-
 void addUnderPromotions(MovePicker& picker, Square from, Square to) {
     for (const PieceCode newPiece : UNDER_PROMOTIONS) {
         addEvasion(picker, makePromotion(*picker.position, from, to, newPiece));

@@ -19,10 +19,6 @@ Bitboard getCheapestAttackers(const Position& position, Square square, Bitboard 
     return getKingAttacks(square) & men(KING);
 }
 
-constexpr int getPromotionGain(PieceCode newPiece) {
-    return pieceValue[newPiece] - pieceValue[PAWN];
-}
-
 struct Exchange {
     Square square;
     Bitboard occupancy;

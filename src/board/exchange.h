@@ -3,6 +3,10 @@
 
 #include "board/position.h"
 
+constexpr int getPromotionGain(PieceCode newPiece) {
+    return pieceValue[newPiece] - pieceValue[PAWN];
+}
+
 // Whether the mover comes out at least `threshold` ahead, in pieceValue units. Pins are ignored.
 bool seeMove(const Position& position, Move move, int threshold = 0);
 

@@ -10,6 +10,8 @@ constexpr int HISTORY_BLOCK_SIZE = 8 * 8 * 64;
 
 using HistoryTable = std::array<std::uint16_t, 12 * HISTORY_BLOCK_SIZE>;
 
+inline constexpr HistoryTable NO_HISTORY{};
+
 inline constexpr auto historyPieceOffset = tabulate<16>([](PieceCode piece) {
     constexpr auto BLOCK = tableByKind<int>({.pawn = 5, .knight = 4, .bishop = 3, .rook = 2, .queen = 1, .king = 0});
     return HISTORY_BLOCK_SIZE * (BLOCK[piece] + 6 * colorOf(piece));

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr HistoryTable NO_HISTORY{};
-
 bool isPromotionPiece(PieceCode piece) {
     return piece == QUEEN || piece == ROOK || piece == BISHOP || piece == KNIGHT;
 }
@@ -35,7 +33,7 @@ bool isMovePseudoLegal(const Position& position, Move move) {
     const Square from = getFromSquare(move);
     if (!testSquare(position.piecesOfColor[us], from)) return false;
 
-    const bool promotes = position.board[from] == (PAWN | us) && relativeRank(us, from) == RANK_7;
+    const bool promotes = promotesFrom(position, from);
     if (promotes ? !isPromotionPiece(getNewPiece(move)) : getNewPiece(move) != NO_PIECE) return false;
     return testSquare(getTargets(position, from) & ~position.piecesOfColor[us], getToSquare(move));
 }

@@ -38,11 +38,7 @@ inline void sortMoveList(MoveList& list) {
     for (list.moveCount = 0; list.moveCount < count;) insertMove(list, list.moves[list.moveCount]);
 }
 
-// The first entry that is the same move, whatever its value; else the end of the list.
-auto findMove(auto& list, Move move) {
-    return std::ranges::find(list, getShortMove(move), getShortMove);
-}
-
+// Values do not count.
 inline bool moveIsInList(const MoveList& list, Move move) {
-    return findMove(list, move) != list.end();
+    return std::ranges::find(list, getShortMove(move), getShortMove) != list.end();
 }

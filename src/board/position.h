@@ -90,6 +90,11 @@ std::string positionToText(const Position& position);
 void logPosition(const Position& position);
 void logPositionAndHalt(const Position& position);
 
+// Whether the side to move has a pawn there that is one step from promoting.
+inline bool promotesFrom(const Position& position, Square from) {
+    return testSquare(position.piecesOfCode[PAWN | position.activeColor] & seventhRank(position.activeColor), from);
+}
+
 inline int getNumberOfPieces(const Position& position, Color color) {
     return position.pieceCount[color];
 }

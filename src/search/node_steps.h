@@ -40,7 +40,7 @@ inline int getValueWithoutMoves(const SearchContext& context) {
     return context.position.inCheck ? VALUE_MATED + context.ply : getDrawValue(context);
 }
 
-// The static evaluation, which most positions have had before, in an earlier iteration or by transposition.
+// The static evaluation, which many positions have had before, in an earlier iteration or by transposition.
 inline int evaluatePosition(SearchContext& context) {
     return context.tables->evaluationCache.lookUp(context.position.hashValue, [&] {
         return evaluatePositionUncached(context.position, context.tables->evaluation, context.weights);

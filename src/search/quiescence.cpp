@@ -1,5 +1,6 @@
 #include "search/quiescence.h"
 
+#include "board/exchange.h"
 #include "board/move_picker.h"
 #include "search/node_steps.h"
 
@@ -15,7 +16,7 @@ std::optional<int> getHopelessValue(const Position& position, Move move, int sta
 
     if (kindOf(position.board[getFromSquare(move)]) == PAWN) {
         if (relativeRank(position.activeColor, getToSquare(move)) == RANK_7) return std::nullopt;
-        if (getNewPiece(move) != NO_PIECE) value += pieceValue[getNewPiece(move)] - pieceValue[PAWN];
+        if (getNewPiece(move) != NO_PIECE) value += getPromotionGain(getNewPiece(move));
         if (isEnPassantCapture(move, position)) value += pieceValue[PAWN];
     }
     if (value >= alpha || moveGivesCheck(move, position)) return std::nullopt;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr HistoryTable NO_HISTORY{};
-
 std::string drain(MovePicker& picker) {
     std::string moves;
     for (Move move; (move = getNextMove(picker)) != NO_MOVE;) moves += moveToCoordinateText(move) + ' ';

@@ -4,7 +4,6 @@
 #include "board/move_picker.h"
 
 std::uint64_t perft(BoardContext& context, int depth) {
-    static constexpr HistoryTable NO_HISTORY{};
     if (depth <= 0) return 1;
 
     MovePicker picker;

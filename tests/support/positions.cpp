@@ -8,7 +8,7 @@
 #include "board/legal_moves.h"
 #include "board/make_move.h"
 #include "board/set_up.h"
-#include "common/text.h"
+#include "frontend/uci/words.h"
 
 Position positionOf(std::string_view fen) {
     Position position;
@@ -20,8 +20,7 @@ Position positionOf(std::string_view fen) {
 }
 
 Move moveOf(std::string_view text) {
-    const PieceCode newPiece = text.size() > 4 ? kindOf(parsePieceLetter(text[4])) : NO_PIECE;
-    return getPackedMove(parseSquare(text[0], text[1]), parseSquare(text[2], text[3]), newPiece);
+    return parseUciMove(text);
 }
 
 void forEachRandomPosition(int games, const std::function<void(const Position&)>& visit) {

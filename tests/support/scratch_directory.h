@@ -13,8 +13,6 @@ public:
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-    const std::filesystem::path& path() const { return directory; }
-
 private:
     std::filesystem::path previous;
     std::filesystem::path directory;
