@@ -3,7 +3,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-install_packages g++ g++-multilib make cmake googletest clang-format clang-tidy polyglot pgn-extract
+install_packages g++ g++-multilib make cmake googletest clang-format-19 clang-tidy-19 polyglot pgn-extract
 build programs
 
 runner=

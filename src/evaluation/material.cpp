@@ -74,7 +74,7 @@ bool canWinAfterTrades(Material strong, Material weak) {
 // The scale when the defender can draw by giving up a piece for the last pawn.
 int getDrawingSacrificeScale(Material strong, const Material& weak) {
     strong.pawns -= 1;
-    const auto draws = [&](int Material::*piece) {
+    const auto draws = [&](int Material::* piece) {
         Material rest = weak;
         return (rest.*piece)-- > 0 && !canWinAfterTrades(strong, rest);
     };

@@ -82,7 +82,7 @@ void startThread(int index) {
     }
 }
 
-std::uint64_t sumOverThreads(Relaxed<std::uint64_t> SearchContext::*counter) {
+std::uint64_t sumOverThreads(Relaxed<std::uint64_t> SearchContext::* counter) {
     std::uint64_t sum = 0;
     for (const SearchContext& context : activeContexts) sum += context.*counter;
     return sum;

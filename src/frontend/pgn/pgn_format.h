@@ -13,7 +13,7 @@ constexpr int MAX_VARIATION_DEPTH = 500;
 
 struct PgnTag {
     std::string_view name;
-    std::string PgnGame::*value;
+    std::string PgnGame::* value;
 };
 
 // In the order in which they are rendered.

@@ -14,7 +14,7 @@ constexpr int MIN_HASH_MEGABYTES = 8;
 
 struct WeightOption {
     const char* name;
-    int EvaluationWeights::*weight;
+    int EvaluationWeights::* weight;
     int min;
     int announcedMax;
     int max;
@@ -24,7 +24,7 @@ constexpr int percentOf(int value, int percent) {
     return value * (percent + 100) / 100;
 }
 
-constexpr WeightOption valueOption(const char* name, int EvaluationWeights::*weight) {
+constexpr WeightOption valueOption(const char* name, int EvaluationWeights::* weight) {
     const int max = percentOf(DEFAULT_WEIGHTS.*weight, 10);
     return {name, weight, percentOf(DEFAULT_WEIGHTS.*weight, -10), max, max};
 }
