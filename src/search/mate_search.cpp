@@ -77,25 +77,27 @@ int searchMate(SearchContext& context, int alpha, int beta, int depth, Principal
     return searchMateMoves(context, alpha, beta, depth, hashMove, out);
 }
 
-// The window is never narrowed, so that every move as good as the best is found.
+// The window is never narrowed, so that every move that mates within the depth is found.
 void searchMateRoot(SearchContext& context, int depth, MoveList& mateMoves) {
     const int beta = VALUE_MATE - depth;
     MovePicker picker;
     preparePicker(context, picker, depth, NO_MOVE);
     PrincipalVariation line;
-    int best = VALUE_MATED;
+    // The mate of an earlier iteration gives way only to a faster one.
+    int best = context.bestMove == NO_MOVE ? VALUE_MATED : context.pvValue + 1;
     for (Move move; (move = getNextMove(picker)) != NO_MOVE;) {
         const auto value = searchMateMove(context, move, beta - 1, beta, depth, line);
-        if (!value || *value < best) continue;
+        if (!value) continue;
+        setMoveValue(move, *value);
+        if (*value >= beta && !moveIsInList(mateMoves, move)) appendMove(mateMoves, move);
+        if (*value < best) continue;
         best = *value;
 
         // Until there is a mate, the line of the least bad move stands in for one.
-        if (best >= beta || context.bestMove == NO_MOVE) prependMoveToPv(line, context.principalVariation, move);
+        prependMoveToPv(line, context.principalVariation, move);
         if (best < beta) continue;
-        setMoveValue(move, best);
         context.bestMove = move;
         context.pvValue = best;
-        if (!moveIsInList(mateMoves, move)) appendMove(mateMoves, move);
         sendEvent(context, SEARCH_EVENT_NEW_BEST_MOVE);
     }
 }

@@ -38,7 +38,8 @@ std::optional<int> getKnownEndgameValue(SearchContext& context, const Node& node
     if (countSetBits(position.allPieces) > TABLEBASE_MEN) return std::nullopt;
     if (context.ply < 2 || node.excluded != NO_MOVE) return std::nullopt;
 
-    if (tablebasesAvailable && (node.pvNode || node.depth >= TABLEBASE_DEPTH)) {
+    // No table knows of castling.
+    if (tablebasesAvailable && position.castlingRights == 0 && (node.pvNode || node.depth >= TABLEBASE_DEPTH)) {
         if (const auto value = getTablebaseValue(context)) return value;
     }
     if (node.depth >= KPK_DEPTH && isKpkMaterial(position) && evaluatePosition(context) == 0) return 0;

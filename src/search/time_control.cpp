@@ -37,7 +37,8 @@ void checkTime(SearchContext& context) {
     context.currentTime = getTimestamp();
     const Milliseconds maximum = context.limits.timeMaximum;
     const bool outOfTime = maximum != 0 && context.currentTime - context.startTime >= maximum && !context.ponderMode;
-    if (outOfTime || context.terminateRequest) context.searchState = SEARCH_STATE_STOPPED;
+    const bool outOfNodes = context.nodeCount >= context.limits.nodes;
+    if (outOfTime || outOfNodes || context.terminateRequest) context.searchState = SEARCH_STATE_STOPPED;
 
     if (timeCheckCounter.fetch_add(1, std::memory_order_relaxed) % CHECKS_BETWEEN_STATISTICS == 0) {
         sendEvent(context, SEARCH_EVENT_STATISTICS);

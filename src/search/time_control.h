@@ -17,5 +17,6 @@ Milliseconds calculateMaximumTime(const PlayerClock& clock);
 
 constexpr std::uint64_t NODES_BETWEEN_TIME_CHECKS = 65536;
 
-// Stops the search when its time is up or it has been told to, and now and then has it report statistics.
+// Stops the search when its time or its nodes are used up or it has been told to, and now and then has it report
+// statistics.
 void checkTime(SearchContext& context);

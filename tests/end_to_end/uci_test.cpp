@@ -66,12 +66,19 @@ TEST_F(Uci, SearchesThatWouldNotEndCanBeStopped) {
     for (const auto& [position, go] : {std::pair<std::string, std::string>{"startpos", "go infinite"},
                                        {"startpos", "go mate 99"},
                                        {EXPLOSIVE, "go infinite"}}) {
-        engine.send("position " + position + '\n' + go);
+        engine.send("position " + position + '\n' + go + "\nucinewgame\nsetoption name Hash value 8");
         EXPECT_EQ(countBestMoves(engine.synchronize()), 0) << go;
         EXPECT_TRUE(isMove(wordAfter(engine.search(go).back(), "bestmove"))) << go;
         EXPECT_TRUE(isMove(wordAfter(engine.search("stop").back(), "bestmove"))) << go;
     }
     EXPECT_TRUE(isMove(bestMoveOf(EXPLOSIVE, "go movetime 10")));
+}
+
+TEST_F(Uci, ANodeLimitEndsAnExplodingFirstMoveAtTheNextTimeCheck) {
+    engine.send("position " + EXPLOSIVE + "\ngo nodes 1000");
+    engine.readUntil("info time");
+    EXPECT_EQ(numberAfter(engine.readLine().value_or(""), "nodes"), 65536);
+    EXPECT_TRUE(isMove(wordAfter(engine.readLine().value_or(""), "bestmove")));
 }
 
 TEST_F(Uci, ReportsProgress) {
@@ -124,6 +131,16 @@ TEST_F(Uci, WritesPromotionsInLowerCaseAndReadsBoth) {
 
 TEST_F(Uci, FindsMateOnTheHundredthHalfMove) {
     EXPECT_TRUE(contains(lastInfoOf(search("fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 99 80", "go depth 4")), "score mate 1 "));
+}
+
+TEST_F(Uci, TheFastestMateStandsThroughLaterIterations) {
+    for (const auto& [position, mate] :
+         {std::pair{"fen 6k1/8/4K3/8/R7/8/8/4R3 w - - 0 1", "pv e1g1 g8h8 a4h4 score mate 2 tbhits 0\nbestmove e1g1"},
+          std::pair{"fen 7Q/k7/1R6/4pK2/8/8/8/8 w - - 0 1", "pv h8b8 score mate 1 tbhits 0\nbestmove h8b8"}}) {
+        const Lines output = search(position, "go mate 4");
+        EXPECT_EQ(numberAfter(lastInfoOf(output), "depth"), 7);
+        EXPECT_TRUE(contains(joinLines(output), mate));
+    }
 }
 
 TEST_F(Uci, AMateSearchLeavesNothingBehind) {

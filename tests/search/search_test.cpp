@@ -3,14 +3,15 @@
 
 #include <memory>
 
+#include "common/text.h"
 #include "search/mate_search.h"
 #include "search/node_search.h"
-
-#include "support/positions.h"
+#include "search/node_steps.h"
+#include "tablebase/table_fixture.h"
 
 namespace {
 
-class Search : public testing::Test {
+class Search : public TableFixture {
 protected:
     SearchContext& prepare(std::string_view fen) {
         context = {};
@@ -64,15 +65,29 @@ TEST_F(Search, MateSearchListsEachMatingMoveOnce) {
     const struct {
         std::string_view fen;
         int depth;
-        std::vector<Move> mates;
+        std::string mates;
     } cases[] = {
-        {"6k1/5ppp/8/8/8/8/8/RR4K1 w - -", 3, {moveOf("a1a8"), moveOf("b1b8")}},
-        {"kbK5/pp6/1P6/8/8/8/8/R7 w - -", 1, {}},
-        {"kbK5/pp6/1P6/8/8/8/8/R7 w - -", 2, {moveOf("a1a6")}},
-        {"6nb/5Ppk/7p/8/8/8/8/K7 w - -", 1, {moveOf("f7f8n")}},
+        {"6k1/5ppp/8/8/8/8/8/RR4K1 w - -", 3, "a1a8 b1b8"},
+        {"kbK5/pp6/1P6/8/8/8/8/R7 w - -", 1, ""},
+        {"kbK5/pp6/1P6/8/8/8/8/R7 w - -", 2, "a1a6"},
+        {"6nb/5Ppk/7p/8/8/8/8/K7 w - -", 1, "f7f8n"},
+        {"k7/2K5/8/8/8/8/8/1R6 w - -", 2, "b1a1 b1b2 b1b3 b1b4 b1b5 b1c1 b1d1 b1e1 b1f1 b1g1 b1h1"},
     };
     for (const auto& [fen, depth, mates] : cases) {
-        const MoveList found = searchForMates(prepare(fen), depth);
-        EXPECT_TRUE(std::ranges::is_permutation(found, mates, movesAreEqual)) << fen << ": " << found.moveCount;
+        std::vector<std::string> found;
+        for (const Move move : searchForMates(prepare(fen), depth)) found.push_back(moveToCoordinateText(move));
+        EXPECT_TRUE(std::ranges::is_permutation(found, splitFields(mates, ' '))) << testing::PrintToString(found);
+    }
+}
+
+TEST_F(Search, ProbesNoPositionWithACastlingRight) {
+    ASSERT_TRUE(initializeTablebases(TABLES));
+    for (const auto& [fen, probed] :
+         {std::pair{"4k3/8/8/8/8/8/8/R3K3 w - -", true}, std::pair{"4k3/8/8/8/8/8/8/R3K3 w Q -", false},
+          std::pair{"4k2r/8/8/8/8/8/8/4K3 w k -", false}}) {
+        prepare(fen).ply = 2;
+        PrincipalVariation line;
+        searchNode(context, {-100, 100, PLY, true}, line);
+        EXPECT_EQ(context.nodeCount == 1 && context.tbHits == 1, probed) << fen;
     }
 }
