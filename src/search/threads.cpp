@@ -94,11 +94,17 @@ void setNumberOfThreads(int count) {
     numberOfThreads = std::clamp(count, 1, MAX_THREADS);
 }
 
+void emptySharedTable() {
+    waitForSearchThreads();
+    if (!sharedTranspositionTable.untouched) resetTranspositionTable(sharedTranspositionTable);
+}
+
 void startSearchThreads(SearchTask& task) {
     terminateSearchThreads();
     waitForSearchThreads();
 
-    if (newGameFlag || isMateTask(task)) resetTranspositionTable(sharedTranspositionTable);
+    if (newGameFlag || isMateTask(task)) emptySharedTable();
+    sharedTranspositionTable.untouched = false;
     for (int index = 0; index < numberOfThreads; ++index) prepareSlot(index, *task.context);
     newGameFlag = isMateTask(task);  // the next search would take its entries for scores
 

@@ -30,6 +30,9 @@ inline bool newGameFlag = false;
 // For the next search; a running one keeps its threads.
 void setNumberOfThreads(int count);
 
+// Waits for the last search. Costs nothing when the table is empty already, so it can be done ahead of a new game.
+void emptySharedTable();
+
 // Ends any earlier search first. The task must live until the search has been waited for.
 void startSearchThreads(SearchTask& task);
 

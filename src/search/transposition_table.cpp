@@ -103,6 +103,7 @@ bool setHashtableSize(int megabytes) {
 void resetTranspositionTable(TranspositionTable& table) {
     for (HashEntry& entry : table.entries) std::construct_at(&entry, HashEntry{0, EMPTY_DATA});
     table.age = 0;
+    table.untouched = true;
 }
 
 void advanceHashtableAge(TranspositionTable& table) {

@@ -29,7 +29,8 @@ struct TranspositionTable {
     LargeBlock memory;
     std::span<HashEntry> entries;
     HashKey indexMask = 0;
-    Relaxed<int> age;  // of four bits; every search advances it
+    Relaxed<int> age;        // of four bits; every search advances it
+    bool untouched = false;  // no search has been started on it since it was reset
 };
 
 // The table of the search threads, and the small one that any other context points to.

@@ -21,6 +21,15 @@ void identifyEngine() {
     sendToGui("uciok");
 }
 
+// Making or emptying a large table takes long, and now no clock is running.
+void handleIsready() {
+    if (!protocolState.searching) {
+        applyPendingHashSize();
+        if (newGameFlag) emptySharedTable();
+    }
+    sendToGui("readyok");
+}
+
 // "moves" before "fen" leaves the FEN empty, which no set-up accepts.
 void readStartPosition(std::string_view line) {
     if (!hasKeyword(line, "fen")) return;
@@ -55,7 +64,7 @@ bool handleCommand(std::string_view line) {
     const std::lock_guard lock(uciMutex);
     const std::string_view command = getPrefixUntil(line, WHITE_SPACE);
     if (command == "uci") identifyEngine();
-    if (command == "isready") sendToGui("readyok");
+    if (command == "isready") handleIsready();
     if (command == "ucinewgame") startNewGame();
     if (command == "setoption") handleSetoption(line);
     if (command == "position") handlePosition(line);

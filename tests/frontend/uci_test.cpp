@@ -1,0 +1,53 @@
+// What commands do to the engine's state, where the output would show it only by its timing.
+#include "frontend/uci/uci.h"
+
+#include <gtest/gtest.h>
+
+#include "search/threads.h"
+
+namespace {
+
+// The end of the commands stops any search.
+void run(std::string commands) {
+    std::FILE* input = fmemopen(commands.data(), commands.size(), "r");
+    testing::internal::CaptureStdout();
+    acceptUciCommands(input);
+    testing::internal::GetCapturedStdout();
+    std::fclose(input);
+}
+
+// An entry that no search will displace, so it goes only when the table is emptied or replaced.
+constexpr HashKey MARK = 0x0123456789abcdef;
+
+void markTable() {
+    storeHashEntry(sharedTranspositionTable, MARK, 0, 100, NO_MOVE, EXACT_VALUE);
+}
+
+bool tableIsMarked() {
+    return probeHashtable(sharedTranspositionTable, MARK).has_value();
+}
+
+}  // namespace
+
+TEST(UciCommands, IsreadyPreparesTheTableSoThatGoNeedNot) {
+    const struct {
+        std::string commands;
+        bool needsEmptyTable;
+    } cases[] = {
+        {"go depth 1", false},
+        {"go depth 1\nucinewgame", true},
+        {"go depth 1\nposition startpos moves", true},
+        {"go mate 1", true},
+        {"go infinite\nsetoption name Hash value 8", true},
+    };
+    for (const auto& [commands, needsEmptyTable] : cases) {
+        run("position startpos moves e2e4 e7e5 g1f3\n" + commands);
+        markTable();
+        run("isready");
+        EXPECT_EQ(tableIsMarked(), !needsEmptyTable) << commands;
+
+        markTable();
+        run(needsEmptyTable ? "position startpos moves e2e4\ngo depth 1" : "go depth 1");
+        EXPECT_TRUE(tableIsMarked()) << commands;
+    }
+}
