@@ -26,6 +26,7 @@ TEST(San, ReadsLooseForms) {
         {THREE_KNIGHTS, "Nbd2", "b3d2"},     {THREE_KNIGHTS, "N1d2", "f1d2"},   {THREE_KNIGHTS, "Nb1-d2", "b1d2"},
         {PINNED_KNIGHT, "N1d2", "b1d2"},     {SPECIAL_MOVES, "e8=K", "e7e8q"},  {SPECIAL_MOVES, "e8=N!?", "e7e8n"},
         {SPECIAL_MOVES, "O-O+ Kg7", "e1g1"}, {SPECIAL_MOVES, "exd6ep", "e5d6"}, {START_FEN, "Nf3)", "g1f3"},
+        {SPECIAL_MOVES, "O-O,", "e1g1"},     {SPECIAL_MOVES, "O-O-O,", "e1c1"},
     };
     for (const auto& [fen, san, move] : cases) EXPECT_EQ(sanToMove(san, positionOf(fen)), moveOf(move)) << san;
 }
@@ -38,6 +39,12 @@ TEST(San, CannotReadSquaresOffTheBoard) {
     }
     const Position black = positionOf("4k3/8/8/8/8/8/8/4K3 b - - 0 1");
     for (const char* san : {"h8", "h7", "hxg8"}) EXPECT_EQ(sanToMove(san, black), NO_MOVE) << san;
+}
+
+TEST(San, MovesNoOtherManThanItNames) {
+    const Position position = positionOf("k7/8/6p1/7Q/8/8/8/2K1R2N w - - 0 1");
+    for (const char* san : {"h6", "h7", "hxg6", "Qh1f2", "O-O"}) EXPECT_EQ(sanToMove(san, position), NO_MOVE) << san;
+    for (const char* san : {"O", "Oh", "O-O-0"}) EXPECT_EQ(sanToMove(san, positionOf(SPECIAL_MOVES)), NO_MOVE) << san;
 }
 
 TEST(San, WritesNoMoreThanTellsAMoveApart) {

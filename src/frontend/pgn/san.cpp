@@ -31,9 +31,18 @@ Bitboard getCandidates(const Position& position, PieceCode kind, Square target) 
     return getPieceAttacks(kind, target, position.allPieces) & position.piecesOfCode[kind | position.activeColor];
 }
 
+// Where the from-square is not found by looking for the man, another kind of man may stand on it.
+Move ifMadeBy(const Position& position, PieceCode kind, Move move) {
+    const PieceCode man = position.board[getFromSquare(move)];
+    return man == NO_PIECE || kindOf(man) == kind ? move : NO_MOVE;
+}
+
 Move castlingSanToMove(const Position& position, std::string_view san) {
+    const bool isLong = san.starts_with("O-O-O");
+    const bool isShort = san.starts_with("O-O") && !san.starts_with("O-O-");
+    if (!isLong && !isShort) return NO_MOVE;
     const Color us = position.activeColor;
-    return getPackedMove(relativeSquare(us, E1), relativeSquare(us, san == "O-O" ? G1 : C1));
+    return ifMadeBy(position, KING, getPackedMove(relativeSquare(us, E1), relativeSquare(us, isLong ? C1 : G1)));
 }
 
 // The squares that the characters between piece letter and target leave for the moving man.
@@ -53,7 +62,7 @@ Move pieceSanToMove(const Position& position, std::string_view san, PieceCode ki
     if (target == NO_SQUARE) return NO_MOVE;
 
     const Bitboard origins = readOrigins(san.substr(1, san.size() - 3));
-    if (!hasSeveralSquares(origins)) return getPackedMove(lowestSquare(origins), target);
+    if (!hasSeveralSquares(origins)) return ifMadeBy(position, kind, getPackedMove(lowestSquare(origins), target));
 
     // SAN does not tell a man from a pinned one, so legality has to.
     Bitboard candidates = getCandidates(position, kind, target) & origins;
@@ -78,7 +87,7 @@ Move pawnSanToMove(const Position& position, std::string_view san) {
     const int step = forwardStep(position.activeColor);
     Square from = makeSquare(san[0] - 'a', rankOf(target)) - step;
     if (!captures && isOnBoard(from) && position.board[from] == NO_PIECE) from -= step;
-    return isOnBoard(from) ? getPackedMove(from, target, readPromotion(san)) : NO_MOVE;
+    return isOnBoard(from) ? ifMadeBy(position, PAWN, getPackedMove(from, target, readPromotion(san))) : NO_MOVE;
 }
 
 // As much of the from-square as tells the move from the legal moves of like men to the same square.
