@@ -63,9 +63,13 @@ void logReport(const char* format, ...) {
     appendToLogFile(text);
 }
 
-bool reportFileError(const char* path, int cause) {
-    std::fprintf(stderr, "%s: %s\n", path, std::strerror(cause));
+bool reportFileError(const char* path, const char* cause) {
+    std::fprintf(stderr, "%s: %s\n", path, cause);
     return false;
+}
+
+bool reportFileError(const char* path, int cause) {
+    return reportFileError(path, std::strerror(cause));
 }
 
 void logMoveWithValue(Move move) {

@@ -12,7 +12,8 @@ void initializeLog(bool speaksUci);
 // A report of a test suite or book build: to the log file and, outside UCI mode, to standard output too.
 [[gnu::format(printf, 1, 2)]] void logReport(const char* format, ...);
 
-// One line on standard error: the file, and the cause as an errno value gives it. False, for the caller to return.
+// One line on standard error: the file, and the cause in words or as an errno value. False, for the caller to return.
+bool reportFileError(const char* path, const char* cause);
 bool reportFileError(const char* path, int cause);
 
 void logMoveWithValue(Move move);

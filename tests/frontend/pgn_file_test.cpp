@@ -12,6 +12,8 @@ TEST(PgnFile, FindsItsGames) {
         {"", {}},
         {"[A]\n[B]\n\ne4", {"[A]\n[B]\n\ne4"}},
         {"text [A]\n\n\n[B]\r\n \r\n [C]\n", {"[B]", "[C]"}},
+        {"text\n[A]\n[B]\n\ntext\n[C]", {"[A]\n[B]\n\ntext\n[C]"}},
+        {"{\n[A]}[B]\n[C]", {"[C]"}},
         {"[A]\n\n{ {a}\n\n[B] }\n\n[C]", {"[A]\n\n{ {a}\n\n[B] }", "[C]"}},
         {"\xEF\xBB\xBF[A]\n\n[B]", {"[A]", "[B]"}},
         {longGame + "\n\n[C]", {longGame, "[C]"}},

@@ -53,6 +53,20 @@ TEST(PgnParser, MatchesWholeTagNames) {
     EXPECT_EQ(game.moveText, "1. e4 {[Black \"B\"]} *");
 }
 
+TEST(PgnParser, FindsTheEndOfTheTags) {
+    for (const char* text : {
+             "[White \"W\"]\n% no tag\n[Black \"B\"]\n \n1. e4 e5",
+             "[White \"W\"]\r\n[Black \"B\"]\r\n\r\n1. e4\n\ne5",
+             "[White \"W\"]\n [Black \"B\"]\n1. e4 e5",
+             "[White \"W\"]\n[Black \"B\"]\n\t\n1. e4 e5",
+             "[White \"W\"]\n[Black \"B\"]\n{\n\n[Site \"S\"]} 1. e4 e5",
+         }) {
+        PgnGame game;
+        EXPECT_FALSE(parsePgnGame(text, game)) << text;
+        EXPECT_EQ(getPgnText(game), "[White \"W\"]\n[Black \"B\"]\n\n1. e4 e5") << text;
+    }
+}
+
 TEST(PgnParser, ReadsMoveText) {
     const std::pair<const char*, const char*> cases[] = {
         {"e4 e5 Nf3!? Nc6 Bb5 1/2-1/2", "1. e4 e5 2. Nf3 Nc6 3. Bb5"},
@@ -63,10 +77,25 @@ TEST(PgnParser, ReadsMoveText) {
         {"(1. d4 d5) 1. e4", "1. d4 d5"},
         {"1.e4{a good move}e5$1(1...c5$2$3{b})2.Nf3(2.f4)",
          "1. e4 {a good move} e5 $1 (1... c5 $2 $3 {b}) 2. Nf3 (2. f4)"},
+        {"1. e4; or 1. d4 (\ne5 {a; b} ; or 2. f4 {\r\n2. Nf3 ; Nc6", "1. e4 e5 {a; b} 2. Nf3"},
     };
     PgnGame game;
     for (const auto& [moveText, rendered] : cases) {
         EXPECT_FALSE(parsePgnGame(withTags(moveText), game)) << moveText;
+        EXPECT_EQ(getMoveText(game.firstMove, ""), rendered);
+    }
+}
+
+TEST(PgnParser, ReadsZerosAsCastlingWhereThatIsLegal) {
+    const std::string tags = "[FEN \"r3k3/8/8/8/8/8/8/4K2R w Kq - 0 1\"]\n\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.0-0 0-0-0! 2. Kh1 0-1", "1. O-O O-O-O 2. Kh1"},
+        {"1. Kf1 0-0", "1. Kf1"},
+        {"0-0-0 10-0 0-01 1. Kf1", "1. Kf1"},
+    };
+    PgnGame game;
+    for (const auto& [moveText, rendered] : cases) {
+        EXPECT_FALSE(parsePgnGame(tags + moveText, game, FenUse::ALWAYS)) << moveText;
         EXPECT_EQ(getMoveText(game.firstMove, ""), rendered);
     }
 }

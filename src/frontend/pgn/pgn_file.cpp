@@ -1,42 +1,26 @@
 #include "frontend/pgn/pgn_file.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <utility>
 
 #include "common/log.h"
 #include "common/text.h"
+#include "frontend/pgn/pgn_scanner.h"
 
 namespace {
 
 constexpr std::size_t PGN_CHUNK_SIZE = 8192;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-constexpr int BLANK_LINE = 2;  // newlines in a row
 
-// A game starts at a '[' that follows a blank line and stands in no comment.
-struct GameScanner {
-    int newlines = BLANK_LINE;  // since the last text; the start of the file is as good as a blank line
-    std::int64_t openBraces = 0;
-};
-
-bool startsGame(GameScanner& scanner, char byte) {
-    if (byte == '{') {
-        scanner.openBraces += 1;
-        scanner.newlines = 0;
-    } else if (scanner.openBraces > 0) {
-        if (byte == '}') scanner.openBraces -= 1;
-    } else if (byte == '\n') {
-        scanner.newlines = std::min(scanner.newlines + 1, BLANK_LINE);
-    } else if (byte != '\r' && byte != ' ') {
-        return std::exchange(scanner.newlines, 0) == BLANK_LINE && byte == '[';
-    }
-    return false;
+// A game starts at a '[' that follows a blank line. Before the first there are no tags that it could belong to, so
+// there the start of any line will do.
+bool startsGame(const PgnFile& file, const PgnScanner& scanner, char byte) {
+    return byte == '[' && scanner.newlines >= (file.gameOffsets.empty() ? START_OF_LINE : AFTER_BLANK_LINE);
 }
 
 bool indexPgnFile(PgnFile& file) {
-    GameScanner scanner;
+    PgnScanner scanner = {.newlines = START_OF_LINE};
     std::array<char, PGN_CHUNK_SIZE> buffer;
     std::int64_t offset = 0;
     while (!std::feof(file.stream.get())) {
@@ -46,8 +30,10 @@ bool indexPgnFile(PgnFile& file) {
             chunk.remove_prefix(BYTE_ORDER_MARK.size());
             offset = std::ssize(BYTE_ORDER_MARK);
         }
+        if (!trimText(chunk).empty()) file.holdsText = true;
         for (const char byte : chunk) {
-            if (startsGame(scanner, byte)) file.gameOffsets.push_back(offset);
+            if (startsGame(file, scanner, byte)) file.gameOffsets.push_back(offset);
+            scanByte(scanner, byte);
             offset += 1;
         }
     }
@@ -74,6 +60,16 @@ bool openPgnFile(PgnFile& file, const char* path) {
     file = {};
     file.stream.reset(std::fopen(path, "rb"));
     return file.stream != nullptr && indexPgnFile(file);
+}
+
+bool openPgnSource(PgnFile& file, const char* path) {
+    if (!openPgnFile(file, path)) return reportFileError(path, errno);
+    // Packed bytes or UTF-16 can pass for the start of a game, but not for a tag.
+    for (std::int64_t number = 1; number <= file.numberOfGames; ++number) {
+        const std::optional<std::string> text = readPgnGameText(file, number);
+        if (!text || holdsTag(*text)) return true;  // a failed read is reported when the game's turn comes
+    }
+    return !file.holdsText || reportFileError(path, "No PGN game found");
 }
 
 std::optional<std::string> readPgnGameText(PgnFile& file, std::int64_t number) {

@@ -7,6 +7,7 @@
 #include "board/make_move.h"
 #include "common/text.h"
 #include "frontend/pgn/pgn_format.h"
+#include "frontend/pgn/pgn_scanner.h"
 #include "frontend/pgn/san.h"
 
 namespace {
@@ -14,11 +15,23 @@ namespace {
 constexpr std::size_t NOT_FOUND = std::string_view::npos;
 constexpr std::string_view MOVE_INITIALS = "KQRBNOabcdefgh";
 
-// The tags end at the first blank line.
+std::size_t findBlankLine(std::string_view text) {
+    PgnScanner scanner;
+    for (std::size_t offset = 0; offset < text.size(); ++offset) {
+        scanByte(scanner, text[offset]);
+        if (scanner.newlines == AFTER_BLANK_LINE) return offset;
+    }
+    return NOT_FOUND;
+}
+
+// The tags end at the first blank line; without one, after the leading lines that begin with '['.
 std::string_view getTagSection(std::string_view text) {
     if (!trimText(text).starts_with('[')) return {};
-    const std::size_t blankLine = text.find("\n\n");
-    return text.substr(0, blankLine != NOT_FOUND ? blankLine : text.find("\r\n\r\n"));
+    if (const std::size_t blankLine = findBlankLine(text); blankLine != NOT_FOUND) return text.substr(0, blankLine);
+
+    std::size_t end = 0;
+    while (end != NOT_FOUND && trimText(text.substr(end)).starts_with('[')) end = text.find('\n', text.find('[', end));
+    return text.substr(0, end);
 }
 
 // The text behind the name of the tag. The name must be whole, or White would be found in WhiteElo.
@@ -84,21 +97,38 @@ void readGlyph(std::string_view& text, MoveNode* node) {
 
 // No white space need stand between a move and its annotations.
 constexpr bool endsMoveToken(char character) {
-    return isWhiteSpace(character) || character == ')' || character == '(' || character == '{' || character == '$';
+    return isWhiteSpace(character) || character == ')' || character == '(' || character == '{' || character == '$' ||
+           character == ';';
 }
 
-std::optional<PgnError> readMove(MoveTextParser& parser) {
+// To the innermost line. False when it is illegal there.
+bool addMove(MoveTextParser& parser, Move move) {
     Line& line = parser.lines.back();
-    const std::string_view textFromMove = parser.text;
-    const Move move = sanToMove(takeToken(parser.text, endsMoveToken), line.position);
-    if (!isLegalMove(line.position, move)) return PgnError{textFromMove, move, line.position};
+    if (!isLegalMove(line.position, move)) return false;
 
     MoveNode* node = newMoveNode(parser.game, line.position, move, line.last != nullptr ? line.last : line.before);
     *line.link = line.last = line.lastAlternative = node;
     line.link = &node->next;
     if (parser.lines.size() == 1) parser.game.lastMove = node;
     playMove(line.position, move);
+    return true;
+}
+
+std::optional<PgnError> readMove(MoveTextParser& parser) {
+    const Position& position = parser.lines.back().position;
+    const std::string_view textFromMove = parser.text;
+    const Move move = sanToMove(takeToken(parser.text, endsMoveToken), position);
+    if (!addMove(parser, move)) return PgnError{textFromMove, move, position};
     return std::nullopt;
+}
+
+// Move numbers and results are skipped. So is castling with zeros where it is illegal: "0-0" also ends a forfeit.
+void readDigits(MoveTextParser& parser) {
+    const Position& position = parser.lines.back().position;
+    const std::string_view token =
+        takeToken(parser.text, [](char character) { return !isDigit(character) && character != '-'; });
+    if (token == "0-0") addMove(parser, sanToMove("O-O", position));
+    if (token == "0-0-0") addMove(parser, sanToMove("O-O-O", position));
 }
 
 std::optional<PgnError> openVariation(MoveTextParser& parser) {
@@ -127,16 +157,20 @@ void closeVariation(MoveTextParser& parser) {
     }
 }
 
-// Move numbers and the result need no rule of their own: they hold nothing that starts a token.
 std::optional<PgnError> readToken(MoveTextParser& parser) {
     switch (parser.text.front()) {
+        case ';': parser.text.remove_prefix(getPrefixUntil(parser.text, "\n").size()); break;
         case '{': readComment(parser.text, parser.lines.back().last); break;
         case '$': readGlyph(parser.text, parser.lines.back().last); break;
         case '(': return openVariation(parser);
         case ')': closeVariation(parser); break;
         default:
             if (MOVE_INITIALS.find(parser.text.front()) != NOT_FOUND) return readMove(parser);
-            parser.text.remove_prefix(1);
+            if (isDigit(parser.text.front())) {
+                readDigits(parser);
+            } else {
+                parser.text.remove_prefix(1);
+            }
     }
     return std::nullopt;
 }
@@ -150,6 +184,10 @@ std::optional<PgnError> parseMoveText(PgnGame& game, const Position& start) {
 }
 
 }  // namespace
+
+bool holdsTag(std::string_view text) {
+    return std::ranges::any_of(PGN_TAGS, [&](const PgnTag& tag) { return !findTag(text, tag.name).empty(); });
+}
 
 std::optional<PgnError> parsePgnGame(std::string_view text, PgnGame& game, FenUse fenUse) {
     resetPgnGame(game);

@@ -19,6 +19,9 @@ struct PgnError {
     Position position;
 };
 
+// Whether any of the tags that a game record keeps stands in the text.
+bool holdsTag(std::string_view text);
+
 // Replaces what the game held. A game whose FEN is refused has no moves, and setPositionFromGame tells why.
 [[nodiscard]] std::optional<PgnError> parsePgnGame(std::string_view text, PgnGame& game,
                                                    FenUse fenUse = FenUse::IF_SET_UP);
