@@ -1,12 +1,17 @@
 #include "frontend/book/book.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <map>
 
 #include "board/fen.h"
+#include "common/text.h"
 #include "frontend/book/book_builder.h"
 #include "support/positions.h"
 #include "support/scratch_directory.h"
@@ -49,11 +54,40 @@ void expectFailedBuild(const char* source, const char* errorLine, rlim_t fileSiz
     EXPECT_TRUE(listFiles() == before) << errorLine;
 }
 
+// When set, these run before every call of their function. A renaming fails when its hook says so.
+std::function<bool()> failsRename;
+std::function<void()> beforeUnlink;
+
 class BookTest : public testing::Test {
+    void TearDown() override { failsRename = nullptr; }
+
     const ScratchDirectory directory;
 };
 
+void writeSourceAndEarlierBook() {
+    writeFile("games.pgn", gameText("1-0", "1. e4"));
+    writeFile(BOOK_INDEX_FILE, "earlier index");
+    writeFile(BOOK_MOVES_FILE, "earlier moves");
+}
+
 }  // namespace
+
+// These take the place of the C library's: a file system without hard links, which fails where a test wants it to.
+extern "C" int link(const char*, const char*) noexcept {
+    errno = EPERM;
+    return -1;
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (!failsRename || !failsRename()) return renameat(AT_FDCWD, from, AT_FDCWD, to);
+    errno = EIO;
+    return -1;
+}
+
+extern "C" int unlink(const char* path) noexcept {
+    if (beforeUnlink) beforeUnlink();
+    return unlinkat(AT_FDCWD, path, 0);
+}
 
 TEST_F(BookTest, CountsGamesAndScoresForTheSideToMove) {
     writeFile("games.pgn", gameText("1-0", "1. e4 (1. c4) e5") + gameText("0-1", "1. d4") +
@@ -137,9 +171,7 @@ TEST_F(BookTest, RefusesOffsetsBeyond32Bits) {
 }
 
 TEST_F(BookTest, AFailedBuildLeavesTheEarlierBookAndNothingElse) {
-    writeFile("games.pgn", gameText("1-0", "1. e4"));
-    writeFile(BOOK_INDEX_FILE, "earlier index");
-    writeFile(BOOK_MOVES_FILE, "earlier moves");
+    writeSourceAndEarlierBook();
     expectFailedBuild("missing.pgn", "missing.pgn: No such file or directory\n");
     expectFailedBuild(".", ".: Is a directory\n");
     expectFailedBuild("games.pgn", "book.index: File too large\n", 100'000);
@@ -149,6 +181,58 @@ TEST_F(BookTest, AFailedBuildLeavesTheEarlierBookAndNothingElse) {
     expectFailedBuild("games.pgn", "book.moves: Is a directory\n");
     std::filesystem::remove(BOOK_INDEX_FILE);
     expectFailedBuild("games.pgn", "book.moves: Is a directory\n");
+    std::filesystem::create_directory(BOOK_INDEX_FILE);
+    expectFailedBuild("games.pgn", "book.index: Is a directory\n");
+}
+
+TEST_F(BookTest, OnlyABlankSourceGivesAnEmptyBook) {
+    using namespace std::string_view_literals;
+    writeSourceAndEarlierBook();
+    // UTF-16 with and without its mark, and packed bytes among which a line happens to begin with a bracket.
+    for (const std::string_view bytes :
+         {"\xff\xfe[\0F\0E\0N\0 \0"sv, "[\0F\0E\0N\0 \0"sv, "\x1f\x8b\x08\0\n[\x9c\n\xe1h"sv}) {
+        writeFile("games.pgn", bytes);
+        expectFailedBuild("games.pgn", "games.pgn: No PGN game found\n");
+    }
+    for (const char* blank : {"", "\xEF\xBB\xBF \t\r\n"}) {
+        writeFile("games.pgn", blank);
+        EXPECT_TRUE(buildBook("games.pgn"));
+        EXPECT_EQ(readFile(BOOK_MOVES_FILE), "");
+    }
+}
+
+TEST_F(BookTest, NoFailedRenamingLosesTheEarlierIndex) {
+    writeSourceAndEarlierBook();
+    for (const int failing : {1, 2, 3}) {
+        failsRename = [failing, calls = 0]() mutable { return ++calls == failing; };
+        expectFailedBuild("games.pgn",
+                          failing < 3 ? "book.index: Input/output error\n" : "book.moves: Input/output error\n");
+    }
+    failsRename = [calls = 0]() mutable { return ++calls > 1; };
+    EXPECT_FALSE(buildBook("games.pgn"));
+    EXPECT_EQ(readFile(formatText("book.index.%d.old", getpid())), "earlier index");
+}
+
+TEST_F(BookTest, AnInterruptLeavesOneWholeBookAndNothingElse) {
+    writeSourceAndEarlierBook();
+    const Files earlier = listFiles();
+    ASSERT_TRUE(buildBook("games.pgn"));
+    const Files finished = listFiles();
+
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        // The first unlinking is that of a work file, the first renaming that of the book.
+        for (const bool atRename : {false, true}) {
+            const auto build = [&] {
+                std::signal(number, SIG_DFL);
+                failsRename = [&] { return std::raise(number) != 0; };
+                if (!atRename) beforeUnlink = [&] { std::raise(number); };
+                std::_Exit(buildBook("games.pgn") ? 0 : 255);
+            };
+            writeSourceAndEarlierBook();
+            EXPECT_EXIT(build(), testing::KilledBySignal(number), "");
+            EXPECT_TRUE(listFiles() == (atRename ? finished : earlier)) << number << ' ' << atRename;
+        }
+    }
 }
 
 TEST_F(BookTest, AnIllegalMoveHaltsTheBuild) {

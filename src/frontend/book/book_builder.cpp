@@ -32,7 +32,7 @@ bool addGameToBook(Book& book, const PgnGame& game, int plies) {
 
 bool addPgnFileToBook(Book& book, const char* path, int plies) {
     PgnFile file;
-    if (!openPgnFile(file, path)) return reportFileError(path, errno);
+    if (!openPgnSource(file, path)) return false;
 
     logReport("\nProcessing book file '%s' [%" PRId64 " game(s)]\n", path, file.numberOfGames);
     for (std::int64_t number = 1; number <= file.numberOfGames; ++number) {

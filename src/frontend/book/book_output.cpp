@@ -1,5 +1,6 @@
 #include "frontend/book/book_output.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,12 +9,13 @@
 
 #include "common/log.h"
 #include "common/text.h"
+#include "frontend/book/held_interrupts.h"
 
 namespace {
 
 // A name beside one of the book's own. Whatever still has it in the end is removed.
 struct TemporaryName {
-    const std::string path;
+    std::string path;
 
     TemporaryName(const char* name, const char* suffix) : path(formatText("%s.%d.%s", name, getpid(), suffix)) {}
     ~TemporaryName() { unlink(path.c_str()); }
@@ -34,23 +36,28 @@ bool putInPlace(const TemporaryName& copy, const char* name) {
     return std::rename(copy.path.c_str(), name) == 0 || reportFileError(name, errno);
 }
 
+bool isDirectory(const char* name) {
+    struct stat status;
+    return lstat(name, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 }  // namespace
 
 bool closeBook(const Book& book) {
+    const HeldInterrupts untilAllIsTidy;
     const TemporaryName newIndex(BOOK_INDEX_FILE, "new");
     const TemporaryName newMoves(BOOK_MOVES_FILE, "new");
     if (!writeCopy(book.indexFile, newIndex) || !writeCopy(book.movesFile, newMoves)) return false;
 
-    // An index is worthless without its own moves, so the earlier one is kept until those are in place too.
-    const TemporaryName oldIndex(BOOK_INDEX_FILE, "old");
-    const bool hasOldIndex = link(BOOK_INDEX_FILE, oldIndex.path.c_str()) == 0;
-    if (!putInPlace(newIndex, BOOK_INDEX_FILE)) return false;
-    if (putInPlace(newMoves, BOOK_MOVES_FILE)) return true;
+    // An index is worthless without its own moves, so the earlier one is set aside until those are in place too.
+    if (isDirectory(BOOK_INDEX_FILE)) return reportFileError(BOOK_INDEX_FILE, EISDIR);
+    TemporaryName oldIndex(BOOK_INDEX_FILE, "old");
+    const bool hasOldIndex = std::rename(BOOK_INDEX_FILE, oldIndex.path.c_str()) == 0;
+    if (!hasOldIndex && errno != ENOENT) return reportFileError(BOOK_INDEX_FILE, errno);
+    if (putInPlace(newIndex, BOOK_INDEX_FILE) && putInPlace(newMoves, BOOK_MOVES_FILE)) return true;
 
-    if (hasOldIndex) {
-        std::rename(oldIndex.path.c_str(), BOOK_INDEX_FILE);
-    } else {
-        unlink(BOOK_INDEX_FILE);
-    }
+    unlink(BOOK_INDEX_FILE);
+    // If it cannot even be put back, it is better left under the wrong name than removed.
+    if (hasOldIndex && std::rename(oldIndex.path.c_str(), BOOK_INDEX_FILE) != 0) oldIndex.path.clear();
     return false;
 }

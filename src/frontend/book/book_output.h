@@ -3,5 +3,5 @@
 
 #include "frontend/book/book.h"
 
-// Replaces both files of an earlier book or neither. False after one line on standard error.
+// Replaces both files of an earlier book or neither, even when interrupted. False after one line on standard error.
 [[nodiscard]] bool closeBook(const Book& book);

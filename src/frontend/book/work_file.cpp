@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/log.h"
+#include "frontend/book/held_interrupts.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ WorkFile::~WorkFile() {
 }
 
 bool openWorkFile(WorkFile& file, const char* name) {
+    const HeldInterrupts whileItHasAName;
     std::string path = std::string(name) + ".XXXXXX";
     file.name = name;
     file.descriptor = mkstemp(path.data());
