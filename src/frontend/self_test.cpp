@@ -116,7 +116,13 @@ bool testModuleHash() {
     return kept && !probeHashtable(table, KEY);
 }
 
-// A missing file is the Test module's failure.
+bool testPgnRendering() {
+    constexpr std::string_view TEXT = "[Result \"1-0\"]\n\n1. e4 $1 {Best.} (1. d4) 1... e5 1-0";
+    PgnGame game;
+    return !parsePgnGame(TEXT, game) && getPgnText(game) == TEXT;
+}
+
+// A file that is missing or holds no game is the Test module's failure.
 bool testPgnRoundTrip() {
     PgnFile file;
     const std::unique_ptr<PgnGame> game =
@@ -145,7 +151,7 @@ bool testSanGeneration() {
 }
 
 bool testModulePgn() {
-    return testPgnRoundTrip() && testSanGeneration();
+    return testPgnRendering() && testPgnRoundTrip() && testSanGeneration();
 }
 
 bool testModuleEvaluation() {
@@ -190,7 +196,7 @@ bool testModuleTablebase() {
 
 bool testModuleTest(bool evaluateOnly) {
     const std::optional<TestsuiteResult> result = processTestsuite(MODULE_TEST_FILE, evaluateOnly);
-    return result && result->failed == 0;
+    return result && result->positions > 0 && result->failed == 0;
 }
 
 // The modules after the first have no test of their own; the later tests run through them.

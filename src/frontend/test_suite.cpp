@@ -120,16 +120,17 @@ void processPosition(const PgnGame& game, std::int64_t number, bool evaluateOnly
 
 std::optional<TestsuiteResult> processTestsuite(const char* path, bool evaluateOnly) {
     PgnFile file;
-    if (!openPgnFile(file, path)) {
-        reportFileError(path, errno);
-        return std::nullopt;
-    }
+    if (!openPgnSource(file, path)) return std::nullopt;
     logReport("\nProcessing file '%s' [%" PRId64 " game(s)]\n", path, file.numberOfGames);
 
     TestsuiteResult result;
+    result.positions = file.numberOfGames;
     for (std::int64_t number = 1; number <= file.numberOfGames; ++number) {
         const std::unique_ptr<PgnGame> game = getPgnGame(file, number, FenUse::ALWAYS);
-        if (game == nullptr) continue;
+        if (game == nullptr) {
+            reportFileError(path, errno);
+            return std::nullopt;
+        }
         logReport("\n%" PRId64 " (%" PRId64 "): %s-%s\n", number, file.numberOfGames, game->white.c_str(),
                   game->black.c_str());
         processPosition(*game, number, evaluateOnly, result);

@@ -7,6 +7,7 @@
 #include <string>
 
 struct TestsuiteResult {
+    std::int64_t positions = 0;
     int solved = 0;
     int failed = 0;  // a position that is only evaluated is neither
     std::uint64_t nodes = 0;
@@ -14,5 +15,5 @@ struct TestsuiteResult {
 };
 
 // Searches each position for up to a minute and reports as it goes. With `evaluateOnly`, only the mate problems are
-// searched. Nothing, after one line on standard error, when the file cannot be opened.
+// searched. Nothing, after one line on standard error, when the file cannot be read or is no PGN.
 std::optional<TestsuiteResult> processTestsuite(const char* path, bool evaluateOnly);

@@ -4,12 +4,14 @@ namespace {
 
 class Batch : public testing::Test {
 protected:
-    // Standard error goes to the file "errors".
-    int run(const Lines& switches) {
+    // Standard input is a pipe. Standard error goes to the file "errors".
+    int run(const Lines& switches, std::string_view input = "") {
         Lines command = engineCommandWith(switches);
         command.insert(command.begin(), {"sh", "-c", "exec \"$@\" 2>errors", "sh"});
         Lines lines;
-        const int status = EngineProcess(command).finish(&lines);
+        EngineProcess process(command);
+        if (!input.empty()) process.send(input);
+        const int status = process.finish(&lines);
         output = joinLines(lines);
         return status;
     }
@@ -45,6 +47,8 @@ TEST_F(Batch, SelfTestFailsOnAWrongResult) {
         return run(switches) == 255 && output.ends_with(line + "\n\n##### Moduletest failed! #####\n");
     };
     EXPECT_TRUE(failsAfter({"-m"}, "Module Tablebase tested successfully.")) << output;
+    writeFile("moduletest.pgn", "");
+    EXPECT_TRUE(failsAfter({"-m"}, "Not solved: ")) << output;
     writeFile("moduletest.pgn", problem("[#1]", TWO_MATES, "1. Ra8#"));
     EXPECT_TRUE(failsAfter({"-m"}, "Not solved: ")) << output;
     writeFile("krk.nbw", std::string(27030, '\0'));
@@ -72,10 +76,18 @@ TEST_F(Batch, SuiteCountsAndListsItsPositions) {
 }
 
 TEST_F(Batch, AFileThatFailsEndsTheRun) {
-    for (const Lines& switches : {Lines{"-t", "missing.pgn"}, Lines{"-t", "/dev/null", "-b", "missing.pgn"}}) {
-        EXPECT_EQ(run(switches), 255);
-        EXPECT_EQ(readFile("errors"), "missing.pgn: No such file or directory\n");
-        EXPECT_FALSE(contains(output, "terminated"));
+    writeFile("notes.txt", "no games");
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing.pgn", ": No such file or directory\n"},
+        {"/dev/stdin", ": Illegal seek\n"},
+        {"notes.txt", ": No PGN game found\n"},
+    };
+    for (const auto& [file, cause] : cases) {
+        for (const Lines& switches : {Lines{"-t", file}, Lines{"-t", "/dev/null", "-b", file}}) {
+            EXPECT_EQ(run(switches, problem("Piped", TWO_MATES, "1. Ra8#")), 255);
+            EXPECT_EQ(readFile("errors"), file + cause);
+            EXPECT_FALSE(contains(output, "terminated"));
+        }
     }
     writeFile("suite.pgn", problem("Illegal", TWO_MATES, "1. Ra9"));
     EXPECT_EQ(run({"-t", "suite.pgn"}), 255);
