@@ -20,21 +20,6 @@ constexpr int SOLVED_AT_ONCE_VALUE = 20000;
 constexpr int SOLVED_VALUE = 25;
 constexpr Milliseconds SOLVED_TIME = 3000;
 
-struct Root {
-    MoveList moves;  // each with the value that it had when it was best
-    PrincipalVariation line{};
-    int previousIterationValue = VALUE_MATED;
-    bool easyMove = false;  // one move stood out in the first iteration, and still leads
-    bool bestMoveChanged = false;
-
-    // The range of the values of the iterations that took noticeable time.
-    int lowestValue = VALUE_MATE;
-    int highestValue = VALUE_MATED;
-
-    int solvedStreak = 0;
-    std::uint64_t notedNodeCount = 0;
-};
-
 void newBestMove(SearchContext& context, Root& root, Move& move, int value) {
     if (isStopped(context)) return;
     setMoveValue(move, value);
@@ -116,28 +101,6 @@ void searchIteration(SearchContext& context, Root& root, int depth) {
     }
 }
 
-// Notes the value of the iteration, and gives the time after which no further one should start: the less doubt there
-// is about the move, the sooner.
-Milliseconds reviewIteration(const SearchContext& context, Root& root, Milliseconds elapsed) {
-    const Milliseconds target = context.limits.timeTarget;
-    const int value = context.pvValue;
-    const int previous = std::exchange(root.previousIterationValue, value);
-    const bool dropped = value < previous - SCORE_DROP;
-    if (elapsed >= target / 32) {
-        root.lowestValue = std::min(root.lowestValue, value);
-        root.highestValue = std::max(root.highestValue, value);
-        if (dropped) root.easyMove = false;
-    }
-    const int instability = std::max(root.highestValue, context.previousSearchValue) -
-                            std::min(root.lowestValue, context.previousSearchValue);
-
-    if (root.moves.moveCount == 1) return target / 16;
-    if (dropped) return target * 4;
-    if (root.bestMoveChanged) return target;
-    if (value >= std::max(previous, context.previousSearchValue)) return root.easyMove ? target / 4 : target / 2;
-    return instability < SCORE_DROP ? target / 2 : target;
-}
-
 // A ponder search goes on, and only notes that it would have ended.
 bool timeHasRunOut(SearchContext& context, Root& root) {
     const Milliseconds elapsed = getTimestamp() - context.startTime;
@@ -163,6 +126,26 @@ bool isDecided(const SearchContext& context) {
 }
 
 }  // namespace
+
+Milliseconds reviewIteration(const SearchContext& context, Root& root, Milliseconds elapsed) {
+    const Milliseconds target = context.limits.timeTarget;
+    const int value = context.pvValue;
+    const int previous = std::exchange(root.previousIterationValue, value);
+    const bool dropped = value < previous - SCORE_DROP;
+    if (elapsed >= target / 32) {
+        root.lowestValue = std::min(root.lowestValue, value);
+        root.highestValue = std::max(root.highestValue, value);
+        if (dropped) root.easyMove = false;
+    }
+    const int instability = std::max(root.highestValue, context.previousSearchValue) -
+                            std::min(root.lowestValue, context.previousSearchValue);
+
+    if (root.moves.moveCount == 1) return target / 16;
+    if (dropped) return target * 4;
+    if (root.bestMoveChanged) return target;
+    if (value >= std::max(previous, context.previousSearchValue)) return root.easyMove ? target / 4 : target / 2;
+    return instability < SCORE_DROP ? target / 2 : target;
+}
 
 Move searchRoot(SearchContext& context, const MoveList* solutions) {
     beginSearch(context);

@@ -43,6 +43,22 @@ constexpr auto COMMANDS = std::to_array<std::string_view>({
 
 }  // namespace
 
+// An emulator or a sanitizer has threads of its own, so the count is compared with that of the default.
+TEST_F(Threads, AsManySearchAsWereAskedFor) {
+    const auto threadsAfter = [](const std::string& command) {
+        EngineProcess fresh(engineCommand);
+        fresh.send(command + "\ngo infinite");
+        fresh.synchronize();
+        const long threads = fresh.readStatus("Threads");
+        EXPECT_EQ(fresh.finish(), 0);
+        return threads;
+    };
+    const long byDefault = threadsAfter("");
+    for (const auto& [value, helpers] : {std::pair{0, 0}, {2, 1}, {4, 3}, {9, 3}}) {
+        EXPECT_EQ(threadsAfter("setoption name Number Of Threads value " + std::to_string(value)) - byDefault, helpers);
+    }
+}
+
 TEST_F(Threads, EveryGoGetsOneLegalMoveWhateverComesBetween) {
     Lines answers;
     std::thread reader([&] {

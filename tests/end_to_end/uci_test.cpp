@@ -21,6 +21,12 @@ int countBestMoves(const Lines& lines) {
         std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("bestmove"); }));
 }
 
+// For a search that is due to end. One that goes on reporting instead fails its test rather than hanging it.
+void expectPromptEnd(EngineProcess& engine, Lines& output) {
+    for (int i = 0; i < 10 && countBestMoves(output) == 0; ++i) output.push_back(engine.readLine().value_or(""));
+    EXPECT_EQ(countBestMoves(output), 1);
+}
+
 }  // namespace
 
 TEST_F(Uci, IntroducesItself) {
@@ -76,9 +82,10 @@ TEST_F(Uci, SearchesThatWouldNotEndCanBeStopped) {
 
 TEST_F(Uci, ANodeLimitEndsAnExplodingFirstMoveAtTheNextTimeCheck) {
     engine.send("position " + EXPLOSIVE + "\ngo nodes 1000");
-    engine.readUntil("info time");
-    EXPECT_EQ(numberAfter(engine.readLine().value_or(""), "nodes"), 65536);
-    EXPECT_TRUE(isMove(wordAfter(engine.readLine().value_or(""), "bestmove")));
+    Lines output;
+    expectPromptEnd(engine, output);
+    EXPECT_EQ(numberAfter(lastInfoOf(output), "nodes"), 65536);
+    EXPECT_TRUE(isMove(wordAfter(output.back(), "bestmove")));
 }
 
 TEST_F(Uci, ReportsProgress) {
@@ -180,6 +187,28 @@ TEST_F(Uci, WeightsAreClampedAndReachTheNextSearchOnly) {
               undisturbed);
 }
 
+TEST_F(Uci, ThreatLimitChangesTheSearch) {
+    const auto nodesWith = [&](const std::string& value) {
+        engine.send("ucinewgame\nsetoption name Threat Limit value " + value);
+        return numberAfter(lastInfoOf(search("startpos", "go depth 8")), "nodes");
+    };
+    EXPECT_NE(nodesWith("20"), nodesWith("600"));
+}
+
+// A process gives its first statistics after a fixed number of nodes, and a mate search does not count toward them.
+TEST_F(Uci, HashfullShowsATableThatWasSetDuringASearch) {
+    const auto hashfullAfter = [](const std::string& meanwhile) {
+        EngineProcess fresh(engineCommand);
+        fresh.send("go mate 33\n" + meanwhile + "\ngo infinite");
+        const long long hashfull = numberAfter(fresh.readUntil("info time").back(), "hashfull");
+        EXPECT_EQ(fresh.finish(), 0);
+        return hashfull;
+    };
+    const long long ofFourMegabytes = hashfullAfter("");
+    EXPECT_GT(ofFourMegabytes, 40);
+    EXPECT_LE(std::abs(hashfullAfter("setoption name Hash value 16") - ofFourMegabytes / 4), 1);
+}
+
 TEST_F(Uci, AnImpossibleHashSizeKeepsTheTable) {
     engine.send("setoption name Hash value 2000000000");
     EXPECT_TRUE(joinLines(engine.synchronize()).starts_with("info string "));
@@ -208,6 +237,13 @@ TEST_F(Uci, PonderingOutlastsItsTimeUntilReleased) {
     engine.send("go ponder movetime 10000000\nponderhit");
     EXPECT_EQ(countBestMoves(engine.readUntil("info depth 8")), 0);
     EXPECT_TRUE(isMove(wordAfter(engine.search("stop").back(), "bestmove")));
+}
+
+// No iteration ends here, so only a time check can end the search, and the first one after the hit must.
+TEST_F(Uci, PonderhitPutsTheSearchOnItsClock) {
+    engine.send("position " + EXPLOSIVE + "\ngo ponder movetime 1\nponderhit");
+    Lines output = engine.synchronize();
+    expectPromptEnd(engine, output);
 }
 
 TEST_F(Uci, APonderSearchThatEndsHoldsItsMoveBack) {

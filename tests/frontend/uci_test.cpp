@@ -51,3 +51,27 @@ TEST(UciCommands, IsreadyPreparesTheTableSoThatGoNeedNot) {
         EXPECT_TRUE(tableIsMarked()) << commands;
     }
 }
+
+TEST(UciCommands, GoTakesItsTimeFromTheClockOfTheSideToMove) {
+    const std::string clocks = "wtime 60000 btime 120000 winc 1000 binc 2000";
+    const struct {
+        std::string moves;
+        std::string go;
+        Milliseconds target, maximum;
+    } cases[] = {
+        {"", clocks, 3800, 15200},
+        {"e2e4", clocks, 7600, 30400},
+        {"", clocks + " movestogo 20", 2850, 14250},
+        {"e2e4 e7e5 g1f3", clocks + " movestogo 20", 5700, 28500},
+        {"e2e4", "wtime 60000 winc 1000", 31, 95},
+        {"e2e4", clocks + " movetime 2000", 3800, 1900},
+        {"", clocks + " ponder", 3800, 15200},
+        {"", clocks + " infinite", 0, 0},
+        {"", "depth 5", 0, 0},
+    };
+    for (const auto& [moves, go, target, maximum] : cases) {
+        run("position startpos moves " + moves + "\ngo " + go);
+        const SearchLimits& limits = getMainSearchContext().limits;
+        EXPECT_EQ(std::pair(limits.timeTarget, limits.timeMaximum), std::pair(target, maximum)) << moves << ", " << go;
+    }
+}

@@ -7,6 +7,7 @@
 #include "search/mate_search.h"
 #include "search/node_search.h"
 #include "search/node_steps.h"
+#include "search/root_search.h"
 #include "tablebase/table_fixture.h"
 
 namespace {
@@ -58,6 +59,16 @@ TEST_F(Search, StoresNothingOnceStopped) {
         searchNode(context, request, line);
         EXPECT_EQ(context.nodeCount, 2U);
         EXPECT_EQ(tableContents(), before) << request.depth;
+    }
+}
+
+// However fast the machine is, a target of 0 has passed and one of a year has not.
+TEST_F(Search, StartsNoIterationAfterItsTime) {
+    constexpr Milliseconds YEAR = 365LL * 24 * 3600 * 1000;
+    for (const auto& [target, depth] : {std::pair<Milliseconds, int>{0, 1}, {YEAR, 3}}) {
+        prepare("4k3/pp6/8/8/8/8/PP6/4K3 w - -").limits = {.timeTarget = target, .timeMaximum = YEAR, .depth = 3};
+        searchRoot(context, nullptr);
+        EXPECT_EQ(context.iterationDepth, depth);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "search/root_search.h"
+
 TEST(TimeControl, SharesOutTheClock) {
     const struct {
         PlayerClock clock;
@@ -22,5 +24,43 @@ TEST(TimeControl, SharesOutTheClock) {
     for (const auto& [clock, target, maximum] : cases) {
         EXPECT_EQ(calculateTimeTarget(clock), target) << clock.timeLeft;
         EXPECT_EQ(calculateMaximumTime(clock), maximum) << clock.timeLeft;
+    }
+}
+
+TEST(TimeControl, GoesOnLongerTheMoreDoubtAnIterationLeaves) {
+    const struct {
+        const char* name;
+        std::vector<int> values;  // of the iterations, after 0 in the search before
+        Milliseconds limit;       // after the last, of a target of 3200
+        bool easyMove = false;
+        bool bestMoveChanged = false;
+        int moveCount = 20;
+        Milliseconds elapsed = 100;
+    } cases[] = {
+        {.name = "only move", .values = {100, 0}, .limit = 200, .moveCount = 1},
+        {.name = "dropped", .values = {100, 49}, .limit = 12800, .bestMoveChanged = true},
+        {.name = "new move", .values = {0, 0}, .limit = 3200, .easyMove = true, .bestMoveChanged = true},
+        {.name = "holding", .values = {100, 100}, .limit = 1600},
+        {.name = "holding and easy", .values = {100, 100}, .limit = 800, .easyMove = true},
+        {.name = "a little lower", .values = {49, 0}, .limit = 1600, .easyMove = true},
+        {.name = "unsteady", .values = {50, 0}, .limit = 3200},
+        {.name = "below the search before", .values = {-50, -50}, .limit = 3200},
+        {.name = "easy until it dropped", .values = {100, 0, 0}, .limit = 1600, .easyMove = true},
+        {.name = "dropped too early to count", .values = {100, 0, 0}, .limit = 800, .easyMove = true, .elapsed = 99},
+        {.name = "unsteady too early to count", .values = {50, 0}, .limit = 1600, .elapsed = 99},
+    };
+    for (const auto& known : cases) {
+        SearchContext context;
+        context.limits.timeTarget = 3200;
+        Root root{};
+        root.moves.moveCount = known.moveCount;
+        root.easyMove = known.easyMove;
+        root.bestMoveChanged = known.bestMoveChanged;
+        Milliseconds limit = 0;
+        for (const int value : known.values) {
+            context.pvValue = value;
+            limit = reviewIteration(context, root, known.elapsed);
+        }
+        EXPECT_EQ(limit, known.limit) << known.name;
     }
 }
