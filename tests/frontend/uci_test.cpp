@@ -52,6 +52,17 @@ TEST(UciCommands, IsreadyPreparesTheTableSoThatGoNeedNot) {
     }
 }
 
+// An engine that opens the game is first sent the position without moves, and then a list of two.
+TEST(UciCommands, APositionWithoutMovesIsAListOfNone) {
+    run("position startpos moves e2e4 e7e5 g1f3 b8c6\nucinewgame\nisready\nposition startpos\ngo depth 1");
+    markTable();
+    run("position startpos moves e2e4 e7e5\ngo depth 1");
+    EXPECT_TRUE(tableIsMarked());
+
+    run("position startpos\ngo depth 1");
+    EXPECT_FALSE(tableIsMarked());
+}
+
 TEST(UciCommands, GoTakesItsTimeFromTheClockOfTheSideToMove) {
     const std::string clocks = "wtime 60000 btime 120000 winc 1000 binc 2000";
     const struct {

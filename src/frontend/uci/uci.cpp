@@ -38,7 +38,8 @@ void readStartPosition(std::string_view line) {
     uciGame.setUp = '1';
 }
 
-// The list ends at the first word that is no legal move.
+// The list ends at the first word that is no legal move. A "position" without "moves" is a list of none, so that when
+// the engine opens a game, the first list that follows does not announce that game a second time.
 void readMoves(std::string_view moves) {
     std::size_t count = 0;
     while (appendMoveToGame(uciGame, parseUciMove(getToken(moves)))) ++count;
@@ -54,8 +55,8 @@ void handlePosition(std::string_view line) {
     Position start;
     if (const SetUpResult result = setPositionFromGame(start, uciGame); result != SetUpResult::ACCEPTED) {
         sendToGui("info string Invalid position: %s", describeRefusal(result));
-    } else if (const auto moves = getTextAfterKeyword(line, "moves")) {
-        readMoves(*moves);
+    } else {
+        readMoves(getTextAfterKeyword(line, "moves").value_or(""));
     }
 }
 
