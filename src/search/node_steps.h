@@ -17,11 +17,12 @@ inline bool countNode(SearchContext& context) {
     if (isStopped(context)) return false;
     const std::uint64_t nodes = context.nodeCount + 1;
     context.nodeCount = nodes;
-    if (nodes % NODES_BETWEEN_TIME_CHECKS == 0) checkTime(context);
+    if (nodes % NODES_BETWEEN_CLOCK_READS == 0) checkTime(context);
 
-    // The first iteration gets until its next time check, so that a prompt stop still yields a considered move.
+    // The first iteration gets until its next time check, so that a prompt stop still yields a considered move. A
+    // node limit waits only for a first root move with a value, or for a time check when that move explodes.
     if ((context.terminateRequest && context.iterationDepth > 1) ||
-        (nodes >= context.limits.nodes && context.bestMove != NO_MOVE)) {
+        (nodes >= context.limits.nodes && (context.bestMove != NO_MOVE || isTimeCheck(nodes)))) {
         context.searchState = SEARCH_STATE_STOPPED;
     }
     return !isStopped(context);

@@ -35,12 +35,15 @@ Milliseconds calculateMaximumTime(const PlayerClock& clock) {
 
 void checkTime(SearchContext& context) {
     context.currentTime = getTimestamp();
+    const bool timeCheck = isTimeCheck(context.nodeCount);
     const Milliseconds maximum = context.limits.timeMaximum;
     const bool outOfTime = maximum != 0 && context.currentTime - context.startTime >= maximum && !context.ponderMode;
-    const bool outOfNodes = context.nodeCount >= context.limits.nodes;
-    if (outOfTime || outOfNodes || context.terminateRequest) context.searchState = SEARCH_STATE_STOPPED;
+    // The first iteration is cut short only when it explodes, so that however soon the clock stops the search, it
+    // answers with a considered move.
+    const bool interruptible = context.iterationDepth > 1 || timeCheck;
+    if (interruptible && (outOfTime || context.terminateRequest)) context.searchState = SEARCH_STATE_STOPPED;
 
-    if (timeCheckCounter.fetch_add(1, std::memory_order_relaxed) % CHECKS_BETWEEN_STATISTICS == 0) {
+    if (timeCheck && timeCheckCounter.fetch_add(1, std::memory_order_relaxed) % CHECKS_BETWEEN_STATISTICS == 0) {
         sendEvent(context, SEARCH_EVENT_STATISTICS);
     }
 }

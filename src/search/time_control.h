@@ -15,8 +15,17 @@ struct PlayerClock {
 Milliseconds calculateTimeTarget(const PlayerClock& clock);
 Milliseconds calculateMaximumTime(const PlayerClock& clock);
 
+// Often enough that a search ends within a millisecond of its maximum on a slow machine too, and seldom enough to cost
+// next to nothing.
+constexpr std::uint64_t NODES_BETWEEN_CLOCK_READS = 1024;
+
+// At these every limit applies, however far the search has got, and now and then the statistics are due.
 constexpr std::uint64_t NODES_BETWEEN_TIME_CHECKS = 65536;
 
-// Stops the search when its time or its nodes are used up or it has been told to, and now and then has it report
-// statistics.
+inline bool isTimeCheck(std::uint64_t nodes) {
+    return nodes % NODES_BETWEEN_TIME_CHECKS == 0;
+}
+
+// Reads the clock, stops the search when its time is up or it has been told to, and now and then has it report
+// statistics. For every NODES_BETWEEN_CLOCK_READS nodes of a thread.
 void checkTime(SearchContext& context);

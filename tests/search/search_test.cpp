@@ -72,6 +72,19 @@ TEST_F(Search, StartsNoIterationAfterItsTime) {
     }
 }
 
+// So many captures that its first root move would take hours. A stop or a node limit ends it at the first time check.
+TEST_F(Search, AnswersWithALegalMoveWhenStoppedBeforeTheFirstValue) {
+    constexpr std::string_view EXPLOSIVE = "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - -";
+    for (const bool byRequest : {true, false}) {
+        prepare(EXPLOSIVE);
+        context.terminateRequest = byRequest;
+        if (!byRequest) context.limits.nodes = 1;
+        const Move move = searchRoot(context, nullptr);
+        EXPECT_EQ(context.nodeCount, NODES_BETWEEN_TIME_CHECKS) << byRequest;
+        EXPECT_TRUE(isLegalMove(positionOf(EXPLOSIVE), move)) << byRequest;
+    }
+}
+
 TEST_F(Search, MateSearchListsEachMatingMoveOnce) {
     const struct {
         std::string_view fen;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "search/node_steps.h"
 #include "search/root_search.h"
 
 TEST(TimeControl, SharesOutTheClock) {
@@ -62,5 +63,34 @@ TEST(TimeControl, GoesOnLongerTheMoreDoubtAnIterationLeaves) {
             limit = reviewIteration(context, root, known.elapsed);
         }
         EXPECT_EQ(limit, known.limit) << known.name;
+    }
+}
+
+// A maximum that passed a second ago has passed on any machine. Until the first iteration is over, only a time check
+// ends the search, and while it ponders nothing does.
+TEST(TimeControl, StopsWithinOneReadOfTheClockAfterTheMaximum) {
+    constexpr std::uint64_t NEVER = 0;
+    const struct {
+        int iterationDepth;
+        bool ponderMode;
+        Milliseconds maximum;
+        std::uint64_t stoppedAt;
+    } cases[] = {
+        {2, false, 1, NODES_BETWEEN_CLOCK_READS},
+        {1, false, 1, NODES_BETWEEN_TIME_CHECKS},
+        {2, true, 1, NEVER},
+        {2, false, 0, NEVER},
+    };
+    for (const auto& [iterationDepth, ponderMode, maximum, stoppedAt] : cases) {
+        SearchContext context;
+        context.iterationDepth = iterationDepth;
+        context.ponderMode = ponderMode;
+        context.limits.timeMaximum = maximum;
+        context.startTime = getTimestamp() - 1000;
+        for (std::uint64_t node = 0; node < 2 * NODES_BETWEEN_TIME_CHECKS && countNode(context); ++node) continue;
+        EXPECT_EQ(isStopped(context) ? std::uint64_t{context.nodeCount} : NEVER, stoppedAt)
+            << iterationDepth << ponderMode << maximum;
+        // The time that the search reports comes from the same reads.
+        EXPECT_GE(context.currentTime - context.startTime, 1000);
     }
 }
