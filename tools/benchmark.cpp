@@ -1,4 +1,5 @@
-// Measures the program that the argument names: its search, its start-up, its memory, tablebase probes and the book.
+// Measures the program that the first argument names: its search, its start-up, its memory, tablebase probes and the
+// book. Of every program named, such as the other build, it measures how late it answers on the clock.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include "board/legal_moves.h"
 #include "frontend/pgn/pgn_writer.h"
 #include "frontend/start_up.h"
+#include "game_positions.h"
+#include "search/time_control.h"
 #include "support/scratch_directory.h"
 #include "support/signature.h"
 #include "tablebase/tablebase.h"
@@ -19,6 +22,7 @@ constexpr int MIDDLEGAMES = 4;  // the first of the signature's positions
 constexpr int ROUNDS = 3;
 constexpr int BOOK_GAMES = 20'000;
 constexpr int BOOK_GAME_PLIES = 60;
+constexpr std::size_t CLOCK_POSITIONS = 60;  // each searched on every clock
 
 void require(bool condition, const char* what) {
     if (condition) return;
@@ -89,6 +93,46 @@ void reportFootprint(const std::string& program) {
     std::printf("peak memory, Hash 16            %.1f MB\n", static_cast<double>(engine.readStatus("VmHWM")) / 1024);
 }
 
+// How much later than its maximum a search on the clock answers, counted as a tournament manager counts it: from
+// writing "go" to reading "bestmove". A fixed time per move is held to the movetime itself, the clocks to the maximum
+// that the engine works out for them.
+void reportClockKeeping(const std::string& program) {
+    const struct {
+        const char* go;
+        PlayerClock clock;
+    } clocks[] = {
+        {"movetime 20", {.increment = 20, .timeLeft = FIXED_TIME_PER_MOVE}},
+        {"movetime 100", {.increment = 100, .timeLeft = FIXED_TIME_PER_MOVE}},
+        {"wtime 25 btime 25 winc 10 binc 10", {.increment = 10, .timeLeft = 25}},
+        {"wtime 40 btime 40 winc 10 binc 10", {.increment = 10, .timeLeft = 40}},
+        {"movestogo 2 wtime 30 btime 30", {.movesToGo = 2, .timeLeft = 30}},
+    };
+    EngineProcess engine({program});
+    double worst = 0;
+    const char* worstGo = "";
+    int searches = 0;
+    const std::vector<GamePosition> positions = readGamePositions();
+    require(positions.size() >= CLOCK_POSITIONS, "reading the positions");
+    for (const GamePosition& position : std::span(positions).first(CLOCK_POSITIONS)) {
+        for (const auto& [go, clock] : clocks) {
+            engine.send("position fen " + position.fen);
+            engine.synchronize();
+            const double seconds = secondsTaken(
+                [&] { require(engine.search("go " + std::string(go)).back().starts_with("bestmove"), "a search"); });
+            const Milliseconds allowed =
+                clock.timeLeft == FIXED_TIME_PER_MOVE ? clock.increment : calculateMaximumTime(clock);
+            const double late = 1000 * seconds - static_cast<double>(allowed);
+            if (late > worst) {
+                worst = late;
+                worstGo = go;
+            }
+            ++searches;
+        }
+    }
+    std::printf("late on the clock, %-13s %.1f ms at worst in %d searches (go %s)\n",
+                std::filesystem::path(program).filename().c_str(), worst, searches, worstGo);
+}
+
 std::vector<Position> makePawnEndings(Color toMove, std::size_t count) {
     std::mt19937 random(1);
     std::vector<Position> positions;
@@ -155,8 +199,10 @@ void reportBookSpeed(const std::string& program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    require(argc == 2, "naming the program to measure");
-    const std::string program = std::filesystem::absolute(argv[1]);
+    require(argc >= 2, "naming the program to measure");
+    std::vector<std::string> programs;
+    for (int named = 1; named < argc; ++named) programs.push_back(std::filesystem::absolute(argv[named]));
+    const std::string& program = programs[0];
     const ScratchDirectory scratch;
     initializeModules({});
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -164,6 +210,7 @@ int main(int argc, char** argv) {
     reportSignature(program);
     reportSearchSpeed(program);
     reportFootprint(program);
+    for (const std::string& named : programs) reportClockKeeping(named);
     reportProbeSpeed();
     reportBookSpeed(program);
     return EXIT_SUCCESS;
