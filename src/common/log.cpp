@@ -18,9 +18,9 @@ void writeToStandardOutput(const std::string& text) {
     std::fflush(stdout);
 }
 
+// A line of its own, so that it runs into neither the next protocol line nor the next line of a report.
 void reportLogFailure(const char* action) {
-    // Without the newline the complaint would run into the next protocol line.
-    writeToStandardOutput(formatText("Could not %s file '%s'.%s", action, LOG_FILE, uciMode ? "\n" : ""));
+    writeToStandardOutput(formatText("Could not %s file '%s'.\n", action, LOG_FILE));
 }
 
 void appendToLogFile(const std::string& text) {

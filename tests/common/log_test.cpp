@@ -29,11 +29,11 @@ TEST(Log, RoutesEntriesOfAnyLengthByMode) {
     EXPECT_EQ(readFile("talvek.log"), report);
 }
 
-TEST(Log, ComplaintsAreWholeLinesInUciMode) {
+TEST(Log, ComplaintsAreWholeLines) {
     const ScratchDirectory scratch;
     std::filesystem::create_directory("talvek.log");
     EXPECT_EQ(logBothWays(true, "r"), "Could not open file 'talvek.log'.\nCould not open file 'talvek.log'.\n");
-    EXPECT_EQ(logBothWays(false, "r"), "message;rCould not open file 'talvek.log'.");
+    EXPECT_EQ(logBothWays(false, "r"), "message;rCould not open file 'talvek.log'.\n");
 
     std::filesystem::remove("talvek.log");
     std::filesystem::create_symlink("/dev/full", "talvek.log");
