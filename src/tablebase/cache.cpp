@@ -68,19 +68,19 @@ std::optional<BlockList::iterator> findOrReadBlock(TableSide tableSide, std::uin
 }  // namespace
 
 bool initializeTablebaseCache(std::uint32_t megabytes) {
-    closeAllTablebaseFiles();
-    cache = {};
-
     const std::uint64_t bytes = std::uint64_t{megabytes} << 20;
     if (bytes == 0) {
         logMessage("### Could not set tablebase cache size (%" PRIu64 " bytes). ###\n", bytes);
         return false;
     }
-    cache.memory = allocateLargeBlock(bytes);
-    if (!cache.memory) {
+    LargeBlock memory = allocateLargeBlock(bytes);
+    if (!memory) {
         logMessage("### Could not allocate tablebase cache (%" PRIu64 " bytes). ###\n", bytes);
         return false;
     }
+    closeAllTablebaseFiles();
+    cache = {};
+    cache.memory = std::move(memory);
     cache.capacity = static_cast<std::size_t>(bytes / (TB_BLOCK_SIZE + BOOKKEEPING_BYTES));
     return true;
 }

@@ -6,7 +6,7 @@
 
 #include "tablebase/descriptors.h"
 
-// Empties the cache and closes the files. A size that cannot be had is logged, and leaves no cache at all.
+// Empties the cache and closes the files. A size that cannot be had is logged, and leaves the cache as it was.
 [[nodiscard]] bool initializeTablebaseCache(std::uint32_t megabytes);
 
 bool tablebaseCacheExists();

@@ -39,12 +39,13 @@ void initializeModuleTablebase(const char* pathList) {
 bool initializeTablebases(std::string_view pathList) {
     const std::lock_guard guard(tablebaseLock);
     initializeIndexTables();
+    // A cache that cannot be had leaves the earlier tables with their own blocks, so it comes first.
+    if (!initializeTablebaseCache(TB_DEFAULT_CACHE_MB)) return false;
     if (!registerTablebases(pathList)) {
         logMessage("### Error while looking for tablebases in %s ###\n", std::string(pathList).c_str());
         tablebasesAvailable = false;
         return false;
     }
-    if (!initializeTablebaseCache(TB_DEFAULT_CACHE_MB)) return false;
     tablebasesAvailable = true;
     return true;
 }

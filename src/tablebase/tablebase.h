@@ -18,7 +18,7 @@ void initializeModuleTablebase(const char* pathList);
 // the cache to 4 MB. A file that is present but wrong ends the process with a message and status 1.
 bool initializeTablebases(std::string_view pathList);
 
-// Empties the cache. After a failure every probe answers TABLEBASE_UNKNOWN until a size is set that works.
+// Empties the cache. A size that cannot be had leaves the cache and the tables as they are.
 bool setTablebaseCacheSize(int megabytes);
 
 // For the side to move in a legal position: 0 for a draw, a mate score counted from this position, or

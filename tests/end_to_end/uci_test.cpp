@@ -9,6 +9,9 @@ using Uci = EngineFixture;
 
 const std::string MATE_IN_ONE = "fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
 
+// At a low depth only the tables see its mate.
+const std::string PAWN_ENDING = "fen 8/8/8/8/8/k7/4P3/4K3 w - - 0 1";
+
 // So many captures that the first root move of the first iteration would take hours.
 const std::string EXPLOSIVE = "fen rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 1";
 
@@ -209,10 +212,19 @@ TEST_F(Uci, HashfullShowsATableThatWasSetDuringASearch) {
     EXPECT_LE(std::abs(hashfullAfter("setoption name Hash value 16") - ofFourMegabytes / 4), 1);
 }
 
-TEST_F(Uci, AnImpossibleHashSizeKeepsTheTable) {
-    engine.send("setoption name Hash value 2000000000");
-    EXPECT_TRUE(joinLines(engine.synchronize()).starts_with("info string "));
+TEST_F(Uci, AnImpossibleSizeKeepsTheTables) {
+    engine.send("setoption name NalimovPath value " TEST_DATA_DIR "/tables");
+    for (const auto& [setting, answer] :
+         {std::pair{"Hash value 2000000000", "Hash: 2000000000 MB are not available, keeping the present table"},
+          {"NalimovCache value 0", "NalimovCache: 0 MB are not available, keeping the present cache"},
+          {"NalimovCache value many", "NalimovCache: 0 MB are not available, keeping the present cache"},
+          {"NalimovCache value 2000000000",
+           "NalimovCache: 2000000000 MB are not available, keeping the present cache"}}) {
+        engine.send(std::string("setoption name ") + setting);
+        EXPECT_EQ(engine.synchronize(), Lines{"info string " + std::string(answer)}) << setting;
+    }
     EXPECT_EQ(bestMoveOf(MATE_IN_ONE, "go depth 2"), "a1a8");
+    EXPECT_GT(numberAfter(lastInfoOf(search(PAWN_ENDING, "go depth 4")), "tbhits"), 0);
 }
 
 TEST_F(Uci, IdleStopAndStrayPonderhit) {
@@ -272,10 +284,9 @@ TEST_F(Uci, QuitAndTheEndOfInputEndAnySearch) {
 }
 
 TEST_F(Uci, TablebasesGiveTheDistanceToMate) {
-    const std::string position = "fen 8/8/8/8/8/k7/4P3/4K3 w - - 0 1";
-    EXPECT_EQ(numberAfter(lastInfoOf(search(position, "go depth 4")), "tbhits"), 0);
+    EXPECT_EQ(numberAfter(lastInfoOf(search(PAWN_ENDING, "go depth 4")), "tbhits"), 0);
     engine.send("setoption name NalimovPath value " TEST_DATA_DIR "/tables\nucinewgame");
-    const std::string info = lastInfoOf(search(position, "go depth 4"));
+    const std::string info = lastInfoOf(search(PAWN_ENDING, "go depth 4"));
     EXPECT_GT(numberAfter(info, "tbhits"), 0);
     EXPECT_TRUE(contains(info, "score mate 21 "));
 }

@@ -113,18 +113,24 @@ TEST_F(Probe, FullCacheEvictsTheLeastRecentlyUsedBlock) {
     EXPECT_EQ(readBlock(0), 29999);
 }
 
-TEST_F(Probe, ImpossibleCacheSizeLeavesNoCache) {
-    ASSERT_TRUE(initializeTablebases(TABLES));
+TEST_F(Probe, ImpossibleCacheSizeKeepsTheCache) {
+    const TableSide kqkr = sideOf("kqkr", WHITE);
+    writeDrawnTable("kqkr.nbw", kqkr.length());
+    ASSERT_TRUE(initializeTablebases(""));
+    ASSERT_EQ(readTablebaseValue(kqkr, 0), 0);
+
+    // From here on a draw comes from the cache, and a mate from the file.
+    writeFile("kqkr.nbw", std::string(static_cast<std::size_t>(kqkr.length()), 126));
     for (const int megabytes : {0, -1, INT_MAX, INT_MIN}) {
         EXPECT_FALSE(setTablebaseCacheSize(megabytes));
         EXPECT_TRUE(tablebasesAvailable);
-        EXPECT_EQ(probe(QUEEN_MATES), TABLEBASE_UNKNOWN);
-        EXPECT_TRUE(setTablebaseCacheSize(2));
-        EXPECT_EQ(probe(QUEEN_MATES), 29999);
+        EXPECT_EQ(readTablebaseValue(kqkr, 0), 0) << megabytes;
     }
     EXPECT_TRUE(readFile("talvek.log")
                     .starts_with("### Could not set tablebase cache size (0 bytes). ###\n"
                                  "### Could not allocate tablebase cache (4503599626321920 bytes). ###\n"));
+    ASSERT_TRUE(setTablebaseCacheSize(1));
+    EXPECT_EQ(readTablebaseValue(kqkr, 0), 29999);
 }
 
 TEST_F(Probe, ClosesFilesWhenNoMoreCanBeOpened) {

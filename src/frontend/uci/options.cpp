@@ -65,6 +65,10 @@ Setting parseSetoption(std::string_view line) {
     return {rest.substr(1, nameEnd - 2), getToken(afterValue)};
 }
 
+void reportSizeKept(const char* option, int megabytes, const char* kept) {
+    sendToGui("info string %s: %d MB are not available, keeping the present %s", option, megabytes, kept);
+}
+
 // 0, which is also what a word that is no number reads as, asks for the default.
 int parseClampedInteger(std::string_view text, int min, int defaultValue, int max) {
     const int number = parseLeadingInt(text).value_or(0);
@@ -90,7 +94,7 @@ void handleSetoption(std::string_view line) {
     if (setting.name == "NalimovPath") {
         initializeTablebases(setting.value);
     } else if (setting.name == "NalimovCache") {
-        setTablebaseCacheSize(number);
+        if (!setTablebaseCacheSize(number)) reportSizeKept("NalimovCache", number, "cache");
     } else if (setting.name == "Hash") {
         pendingHashMegabytes = std::max(number, MIN_HASH_MEGABYTES);
         if (!protocolState.searching) applyPendingHashSize();
@@ -107,8 +111,6 @@ void handleSetoption(std::string_view line) {
 void applyPendingHashSize() {
     if (!pendingHashMegabytes) return;
     waitForSearchThreads();  // helpers wind down after the end of the search has been reported
-    if (!setHashtableSize(*pendingHashMegabytes)) {
-        sendToGui("info string Hash: %d MB are not available, keeping the present table", *pendingHashMegabytes);
-    }
+    if (!setHashtableSize(*pendingHashMegabytes)) reportSizeKept("Hash", *pendingHashMegabytes, "table");
     pendingHashMegabytes.reset();
 }
