@@ -122,12 +122,15 @@ TEST_F(Uci, NeverPlaysFromARefusedPosition) {
 TEST_F(Uci, ReadsMoveListsWholeAndUpToTheFirstBadWord) {
     std::string longGame = "startpos moves";
     for (int round = 0; round < 1000; ++round) longGame += " g1f3 g8f6  f3g1\tf6g8";
-    EXPECT_EQ(bestMoveOf(longGame + " f2f3 e7e5 g2g4", "go depth 2"), "d8h4");
+    const Lines whole = search(longGame + " f2f3 e7e5 g2g4", "go depth 2");
+    EXPECT_FALSE(whole.front().starts_with("info string")) << whole.front();
+    EXPECT_EQ(wordAfter(whole.back(), "bestmove"), "d8h4");
 
     // Taken for squares, "l7h4" would be d8h4.
-    for (const char* word : {"l7h4", "d8h", "d8h4q", "e2e4", "0000"}) {
-        EXPECT_EQ(bestMoveOf("startpos moves f2f3 e7e5 g2g4 " + std::string(word) + " a7a6", "go depth 2"), "d8h4")
-            << word;
+    for (const std::string word : {"l7h4", "d8h", "d8h4q", "e2e4", "0000"}) {
+        const Lines output = search("startpos moves f2f3 e7e5 g2g4 " + word + " a7a6", "go depth 2");
+        EXPECT_EQ(output.front(), "info string Illegal move: " + word + "; the moves before it stand");
+        EXPECT_EQ(wordAfter(output.back(), "bestmove"), "d8h4") << word;
     }
 }
 

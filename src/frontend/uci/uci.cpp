@@ -42,7 +42,13 @@ void readStartPosition(std::string_view line) {
 // the engine opens a game, the first list that follows does not announce that game a second time.
 void readMoves(std::string_view moves) {
     std::size_t count = 0;
-    while (appendMoveToGame(uciGame, parseUciMove(getToken(moves)))) ++count;
+    for (std::string_view word = getToken(moves); !word.empty(); word = getToken(moves)) {
+        if (!appendMoveToGame(uciGame, parseUciMove(word))) {
+            sendToGui("info string Illegal move: %s; the moves before it stand", std::string(word).c_str());
+            break;
+        }
+        ++count;
+    }
 
     // Not every interface sends "ucinewgame". A list that is one move shorter is only a move taken back.
     if (count + 1 < lastPositionMoveCount) startNewGame();
