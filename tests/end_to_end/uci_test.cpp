@@ -262,14 +262,17 @@ TEST_F(Uci, PonderhitPutsTheSearchOnItsClock) {
 }
 
 TEST_F(Uci, APonderSearchThatEndsHoldsItsMoveBack) {
-    engine.synchronize();
-    const long idleThreads = engine.readStatus("Threads");
+    // A sanitizer may start a thread of its own along with the first search thread, so that one is counted in.
+    engine.send("go infinite");
+    engine.readUntil("info depth 1");
+    const long idleThreads = engine.readStatus("Threads") - 1;
+    engine.search("stop");
     for (const char* release : {"ponderhit", "stop", "go depth 1"}) {
         engine.send("position " + MATE_IN_ONE + "\ngo ponder infinite");
         engine.readUntil("info depth 1");
-        // A sanitizer may start a thread of its own, so the wait for the search's end is limited.
-        for (int i = 0; i < 100 && engine.readStatus("Threads") > idleThreads; ++i)
+        for (int i = 0; i < 1000 && engine.readStatus("Threads") > idleThreads; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(engine.readStatus("Threads"), idleThreads) << "the search has not ended";
         EXPECT_EQ(countBestMoves(engine.synchronize()), 0);
         EXPECT_EQ(engine.search(release).back(), "bestmove a1a8") << release;
     }
