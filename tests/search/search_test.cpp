@@ -112,6 +112,6 @@ TEST_F(Search, ProbesNoPositionWithACastlingRight) {
         prepare(fen).ply = 2;
         PrincipalVariation line;
         searchNode(context, {-100, 100, PLY, true}, line);
-        EXPECT_EQ(context.nodeCount == 1 && context.tbHits == 1, probed) << fen;
+        EXPECT_EQ(context.tbHits, probed ? 1U : 0U) << fen;
     }
 }
