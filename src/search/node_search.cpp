@@ -38,8 +38,7 @@ std::optional<int> getKnownEndgameValue(SearchContext& context, const Node& node
     if (countSetBits(position.allPieces) > TABLEBASE_MEN) return std::nullopt;
     if (context.ply < 2 || node.excluded != NO_MOVE) return std::nullopt;
 
-    // No table knows of castling.
-    if (tablebasesAvailable && position.castlingRights == 0 && (node.pvNode || node.depth >= TABLEBASE_DEPTH)) {
+    if (tablebasesAvailable && (node.pvNode || node.depth >= TABLEBASE_DEPTH)) {
         if (const auto value = getTablebaseValue(context)) return value;
     }
     if (node.depth >= KPK_DEPTH && isKpkMaterial(position) && evaluatePosition(context) == 0) return 0;

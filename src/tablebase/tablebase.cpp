@@ -57,6 +57,7 @@ bool setTablebaseCacheSize(int megabytes) {
 }
 
 int probeTablebase(const Position& position) {
+    if (position.castlingRights != 0) return TABLEBASE_UNKNOWN;  // no table knows of castling
     const std::optional<TableSide> tableSide = findTableSide(position);
     if (!tableSide) return TABLEBASE_UNKNOWN;
 

@@ -22,5 +22,5 @@ bool initializeTablebases(std::string_view pathList);
 bool setTablebaseCacheSize(int megabytes);
 
 // For the side to move in a legal position: 0 for a draw, a mate score counted from this position, or
-// TABLEBASE_UNKNOWN.
+// TABLEBASE_UNKNOWN, which is also the answer for a position with a castling right.
 int probeTablebase(const Position& position);

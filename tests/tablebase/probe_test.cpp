@@ -20,11 +20,13 @@ TEST_F(Probe, AnswersFromPlainAndCompressedFiles) {
     for (const auto& row : readCases("tables/values.txt", ';')) EXPECT_EQ(probe(row[0]), std::stoi(row[1])) << row[0];
 }
 
-TEST_F(Probe, KnowsNothingOfMaterialWithoutATable) {
+// A table knows neither material that it does not hold nor castling.
+TEST_F(Probe, KnowsNothingThatNoTableHolds) {
     ASSERT_TRUE(initializeTablebases(TABLES));
     for (const std::string_view fen :
          {"7k/8/8/8/8/8/8/K7 w - -", "7k/8/8/8/8/8/8/KQQQQ3 b - -", "7k/8/8/8/8/1QQQQ3/8/KQQQQQ2 b - -",
-          "5nnk/8/8/8/8/8/8/KNNN4 w - -", "6nk/8/8/8/8/8/8/KQ6 w - -"}) {
+          "5nnk/8/8/8/8/8/8/KNNN4 w - -", "6nk/8/8/8/8/8/8/KQ6 w - -", "4k3/8/8/8/8/8/8/R3K3 w Q -",
+          "4k2r/8/8/8/8/8/8/4K3 w k -"}) {
         EXPECT_EQ(probe(fen), TABLEBASE_UNKNOWN) << fen;
     }
 }
