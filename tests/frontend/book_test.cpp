@@ -72,12 +72,7 @@ void writeSourceAndEarlierBook() {
 
 }  // namespace
 
-// These take the place of the C library's: a file system without hard links, which fails where a test wants it to.
-extern "C" int link(const char*, const char*) noexcept {
-    errno = EPERM;
-    return -1;
-}
-
+// These take the place of the C library's: a file system that fails, or is interrupted, where a test wants it to.
 extern "C" int rename(const char* from, const char* to) noexcept {
     if (!failsRename || !failsRename()) return renameat(AT_FDCWD, from, AT_FDCWD, to);
     errno = EIO;
