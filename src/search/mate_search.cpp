@@ -83,7 +83,8 @@ void searchMateRoot(SearchContext& context, int depth, MoveList& mateMoves) {
     MovePicker picker;
     preparePicker(context, picker, depth, NO_MOVE);
     PrincipalVariation line;
-    // The mate of an earlier iteration gives way only to a faster one.
+    // Once an iteration has found a mate, the later ones only add to the list of mating moves. None of their values
+    // exceeds that mate's, and the + 1 keeps an equal one out, so its move, value and line stand.
     int best = context.bestMove == NO_MOVE ? VALUE_MATED : context.pvValue + 1;
     for (Move move; (move = getNextMove(picker)) != NO_MOVE;) {
         const auto value = searchMateMove(context, move, beta - 1, beta, depth, line);
