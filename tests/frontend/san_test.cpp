@@ -26,7 +26,8 @@ TEST(San, ReadsLooseForms) {
         {THREE_KNIGHTS, "Nbd2", "b3d2"},     {THREE_KNIGHTS, "N1d2", "f1d2"},   {THREE_KNIGHTS, "Nb1-d2", "b1d2"},
         {PINNED_KNIGHT, "N1d2", "b1d2"},     {SPECIAL_MOVES, "e8=K", "e7e8q"},  {SPECIAL_MOVES, "e8=N!?", "e7e8n"},
         {SPECIAL_MOVES, "O-O+ Kg7", "e1g1"}, {SPECIAL_MOVES, "exd6ep", "e5d6"}, {START_FEN, "Nf3)", "g1f3"},
-        {SPECIAL_MOVES, "O-O,", "e1g1"},     {SPECIAL_MOVES, "O-O-O,", "e1c1"},
+        {SPECIAL_MOVES, "O-O,", "e1g1"},     {SPECIAL_MOVES, "O-O-O,", "e1c1"}, {SPECIAL_MOVES, "e8=n", "e7e8n"},
+        {SPECIAL_MOVES, "e8=b", "e7e8b"},    {SPECIAL_MOVES, "e8=k", "e7e8q"},
     };
     for (const auto& [fen, san, move] : cases) EXPECT_EQ(sanToMove(san, positionOf(fen)), moveOf(move)) << san;
 }

@@ -72,9 +72,10 @@ Move pieceSanToMove(const Position& position, std::string_view san, PieceCode ki
     return candidates == 0 ? NO_MOVE : getPackedMove(highestSquare(candidates), target);
 }
 
+// The letter may be of either case, as in a UCI move.
 PieceCode readPromotion(std::string_view san) {
     if (san.size() < 4 || san[san.size() - 2] != '=') return NO_PIECE;
-    const PieceCode piece = parsePieceLetter(san.back());
+    const PieceCode piece = kindOf(parsePieceLetter(san.back()));
     return piece == ROOK || piece == BISHOP || piece == KNIGHT ? piece : QUEEN;
 }
 
