@@ -31,7 +31,7 @@ Bitboard getCandidates(const Position& position, PieceCode kind, Square target) 
     return getPieceAttacks(kind, target, position.allPieces) & position.piecesOfCode[kind | position.activeColor];
 }
 
-// Where the from-square is not found by looking for the man, another kind of man may stand on it.
+// Most readings work the from-square out from the target alone, so another kind of man may stand on it.
 Move ifMadeBy(const Position& position, PieceCode kind, Move move) {
     const PieceCode man = position.board[getFromSquare(move)];
     return man == NO_PIECE || kindOf(man) == kind ? move : NO_MOVE;
@@ -42,7 +42,7 @@ Move castlingSanToMove(const Position& position, std::string_view san) {
     const bool isShort = san.starts_with("O-O") && !san.starts_with("O-O-");
     if (!isLong && !isShort) return NO_MOVE;
     const Color us = position.activeColor;
-    return ifMadeBy(position, KING, getPackedMove(relativeSquare(us, E1), relativeSquare(us, isLong ? C1 : G1)));
+    return getPackedMove(relativeSquare(us, E1), relativeSquare(us, isLong ? C1 : G1));
 }
 
 // The squares that the characters between piece letter and target leave for the moving man.
@@ -62,7 +62,7 @@ Move pieceSanToMove(const Position& position, std::string_view san, PieceCode ki
     if (target == NO_SQUARE) return NO_MOVE;
 
     const Bitboard origins = readOrigins(san.substr(1, san.size() - 3));
-    if (!hasSeveralSquares(origins)) return ifMadeBy(position, kind, getPackedMove(lowestSquare(origins), target));
+    if (!hasSeveralSquares(origins)) return getPackedMove(lowestSquare(origins), target);
 
     // SAN does not tell a man from a pinned one, so legality has to.
     Bitboard candidates = getCandidates(position, kind, target) & origins;
@@ -88,7 +88,7 @@ Move pawnSanToMove(const Position& position, std::string_view san) {
     const int step = forwardStep(position.activeColor);
     Square from = makeSquare(san[0] - 'a', rankOf(target)) - step;
     if (!captures && isOnBoard(from) && position.board[from] == NO_PIECE) from -= step;
-    return isOnBoard(from) ? ifMadeBy(position, PAWN, getPackedMove(from, target, readPromotion(san))) : NO_MOVE;
+    return isOnBoard(from) ? getPackedMove(from, target, readPromotion(san)) : NO_MOVE;
 }
 
 // As much of the from-square as tells the move from the legal moves of like men to the same square.
@@ -140,15 +140,25 @@ Move sanToMove(std::string_view text, const Position& position) {
     const std::string_view san(text.begin(), std::ranges::find_if(text, endsSan));
     if (san.empty()) return NO_MOVE;
 
+    PieceCode kind = PAWN;
+    Move move = NO_MOVE;
     switch (san.front()) {
         case 'K':
         case 'Q':
         case 'R':
         case 'B':
-        case 'N': return pieceSanToMove(position, san, parsePieceLetter(san.front()));
-        case 'O': return castlingSanToMove(position, san);
-        default: return isFileLetter(san.front()) ? pawnSanToMove(position, san) : NO_MOVE;
+        case 'N':
+            kind = parsePieceLetter(san.front());
+            move = pieceSanToMove(position, san, kind);
+            break;
+        case 'O':
+            kind = KING;
+            move = castlingSanToMove(position, san);
+            break;
+        default:
+            if (isFileLetter(san.front())) move = pawnSanToMove(position, san);
     }
+    return ifMadeBy(position, kind, move);
 }
 
 std::string moveToSan(const Position& position, Move move) {
