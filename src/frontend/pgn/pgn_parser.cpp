@@ -7,7 +7,6 @@
 #include "board/make_move.h"
 #include "common/text.h"
 #include "frontend/pgn/pgn_format.h"
-#include "frontend/pgn/pgn_scanner.h"
 #include "frontend/pgn/san.h"
 
 namespace {
@@ -15,22 +14,15 @@ namespace {
 constexpr std::size_t NOT_FOUND = std::string_view::npos;
 constexpr std::string_view MOVE_INITIALS = "KQRBNOabcdefgh";
 
-std::size_t findBlankLine(std::string_view text) {
-    PgnScanner scanner;
-    for (std::size_t offset = 0; offset < text.size(); ++offset) {
-        scanByte(scanner, text[offset]);
-        if (scanner.newlines == AFTER_BLANK_LINE) return offset;
-    }
-    return NOT_FOUND;
-}
-
-// The tags end at the first blank line; without one, after the leading lines that begin with '['.
+// The leading lines that begin with '[', and any escape lines among them, which begin with '%'.
 std::string_view getTagSection(std::string_view text) {
-    if (!trimText(text).starts_with('[')) return {};
-    if (const std::size_t blankLine = findBlankLine(text); blankLine != NOT_FOUND) return text.substr(0, blankLine);
-
     std::size_t end = 0;
-    while (end != NOT_FOUND && trimText(text.substr(end)).starts_with('[')) end = text.find('\n', text.find('[', end));
+    while (end < text.size()) {
+        const std::size_t lineEnd = std::min(text.find('\n', end), text.size());
+        const std::string_view line = trimText(text.substr(end, lineEnd - end));
+        if (!line.starts_with('[') && !line.starts_with('%')) break;
+        end = lineEnd + 1;
+    }
     return text.substr(0, end);
 }
 
