@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "frontend/pgn/pgn_writer.h"
 #include "support/scratch_directory.h"
 
 TEST(PgnFile, FindsItsGames) {
@@ -15,6 +16,8 @@ TEST(PgnFile, FindsItsGames) {
         {"text\n[A]\n[B]\n\ntext\n[C]", {"[A]\n[B]\n\ntext\n[C]"}},
         {"{\n[A]}[B]\n[C]", {"[C]"}},
         {"[A]\n\n{ {a}\n\n[B] }\n\n[C]", {"[A]\n\n{ {a}\n\n[B] }", "[C]"}},
+        {"[A]\n\n1. e4\n\t\f\n[B]\r\r\n\r\r\n[C]\n\n1. d4\r\r[D]", {"[A]\n\n1. e4", "[B]", "[C]\n\n1. d4\r\r[D]"}},
+        {"[A]\r[B]\r\r1. e4\r\t\f\r[C]\r", {"[A]\r[B]\r\r1. e4", "[C]"}},
         {"\xEF\xBB\xBF[A]\n\n[B]", {"[A]", "[B]"}},
         {longGame + "\n\n[C]", {longGame, "[C]"}},
     };
@@ -28,6 +31,17 @@ TEST(PgnFile, FindsItsGames) {
         EXPECT_EQ(getPgnGame(file, 0), nullptr);
         EXPECT_EQ(getPgnGame(file, file.numberOfGames + 1), nullptr);
     }
+}
+
+// As files from old Macs do.
+TEST(PgnFile, ReadsLinesThatEndWithCarriageReturns) {
+    const ScratchDirectory directory;
+    writeFile("games.pgn", "[White \"A\"]\r[Black \"B\"]\r1. e4 ; e6\re5\r\r[White \"C\"]\r\r1. d4\r");
+    PgnFile file;
+    ASSERT_TRUE(openPgnFile(file, "games.pgn"));
+    ASSERT_EQ(file.numberOfGames, 2);
+    EXPECT_EQ(getPgnText(*getPgnGame(file, 1)), "[White \"A\"]\n[Black \"B\"]\n\n1. e4 e5");
+    EXPECT_EQ(getPgnText(*getPgnGame(file, 2)), "[White \"C\"]\n\n1. d4");
 }
 
 TEST(PgnFile, GivesNoGameThatWasCutShortSinceOpening) {

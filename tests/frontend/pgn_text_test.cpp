@@ -61,6 +61,7 @@ TEST(PgnParser, FindsTheEndOfTheTags) {
              "[White \"W\"]\n[Black \"B\"]\n\t\n1. e4 e5",
              "[White \"W\"]\n[Black \"B\"]\n{\n\n[Site \"S\"]} 1. e4 e5",
              "[White \"W\"]\n[Black \"B\"]\n1. e4\n\ne5",
+             "[White \"W\"]\r[Black \"B\"]\n1. e4 ; e6\re5\ne5",
          }) {
         PgnGame game;
         EXPECT_FALSE(parsePgnGame(text, game)) << text;

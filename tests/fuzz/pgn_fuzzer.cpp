@@ -17,9 +17,9 @@ bool hasRunawayTag(const PgnGame& game) {
         PGN_TAGS, [&](const PgnTag& tag) { return (game.*tag.value).find_first_of("\"\n[") != std::string::npos; });
 }
 
-void checkRoundTrip(std::string_view text, FenUse fenUse) {
+void checkRoundTrip(std::string_view text, FenUse fenUse, char lineEnd) {
     PgnGame game;
-    if (const std::optional<PgnError> error = parsePgnGame(text, game, fenUse)) {
+    if (const std::optional<PgnError> error = parsePgnGame(text, game, fenUse, lineEnd)) {
         require(game.moveText.ends_with(error->text));
     }
     PgnGame reread;
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::int64_t number = 1; number <= file.numberOfGames; ++number) {
         const std::optional<std::string> text = readPgnGameText(file, number);
         require(text && text->starts_with('['));
-        checkRoundTrip(*text, number % 2 == 1 ? FenUse::IF_SET_UP : FenUse::ALWAYS);
+        checkRoundTrip(*text, number % 2 == 1 ? FenUse::IF_SET_UP : FenUse::ALWAYS, file.lineEnd);
     }
     return 0;
 }

@@ -16,11 +16,23 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 // A game starts at a '[' that follows a blank line. Before the first there are no tags that it could belong to, so
 // there the start of any line will do.
 bool startsGame(const PgnFile& file, const PgnScanner& scanner, char byte) {
-    return byte == '[' && scanner.newlines >= (file.gameOffsets.empty() ? START_OF_LINE : AFTER_BLANK_LINE);
+    return byte == '[' && scanner.lineEnds >= (file.gameOffsets.empty() ? START_OF_LINE : AFTER_BLANK_LINE);
+}
+
+// Reads as far as the first newline, all of the file when it holds none, and goes back to its start.
+bool findLineEnd(PgnFile& file) {
+    std::array<char, PGN_CHUNK_SIZE> buffer;
+    file.lineEnd = '\r';
+    while (file.lineEnd != '\n' && !std::feof(file.stream.get())) {
+        const std::string_view chunk(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), file.stream.get()));
+        if (std::ferror(file.stream.get())) return false;
+        if (chunk.find('\n') != std::string_view::npos) file.lineEnd = '\n';
+    }
+    return fseeko(file.stream.get(), 0, SEEK_SET) == 0;
 }
 
 bool indexPgnFile(PgnFile& file) {
-    PgnScanner scanner = {.newlines = START_OF_LINE};
+    PgnScanner scanner = {.lineEnd = file.lineEnd, .lineEnds = START_OF_LINE};
     std::array<char, PGN_CHUNK_SIZE> buffer;
     std::int64_t offset = 0;
     while (!std::feof(file.stream.get())) {
@@ -59,7 +71,7 @@ std::nullopt_t failWith(int cause) {
 bool openPgnFile(PgnFile& file, const char* path) {
     file = {};
     file.stream.reset(std::fopen(path, "rb"));
-    return file.stream != nullptr && indexPgnFile(file);
+    return file.stream != nullptr && findLineEnd(file) && indexPgnFile(file);
 }
 
 bool openPgnSource(PgnFile& file, const char* path) {
@@ -94,6 +106,6 @@ std::unique_ptr<PgnGame> getPgnGame(PgnFile& file, std::int64_t number, FenUse f
     const std::optional<std::string> text = readPgnGameText(file, number);
     if (!text) return nullptr;
     auto game = std::make_unique<PgnGame>();
-    if (const std::optional<PgnError> error = parsePgnGame(*text, *game, fenUse)) haltAtError(*error);
+    if (const std::optional<PgnError> error = parsePgnGame(*text, *game, fenUse, file.lineEnd)) haltAtError(*error);
     return game;
 }

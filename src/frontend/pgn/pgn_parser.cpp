@@ -15,13 +15,13 @@ constexpr std::size_t NOT_FOUND = std::string_view::npos;
 constexpr std::string_view MOVE_INITIALS = "KQRBNOabcdefgh";
 
 // The leading lines that begin with '[', and any escape lines among them, which begin with '%'.
-std::string_view getTagSection(std::string_view text) {
+std::string_view getTagSection(std::string_view text, char lineEnd) {
     std::size_t end = 0;
     while (end < text.size()) {
-        const std::size_t lineEnd = std::min(text.find('\n', end), text.size());
-        const std::string_view line = trimText(text.substr(end, lineEnd - end));
+        const std::size_t next = std::min(text.find(lineEnd, end), text.size());
+        const std::string_view line = trimText(text.substr(end, next - end));
         if (!line.starts_with('[') && !line.starts_with('%')) break;
-        end = lineEnd + 1;
+        end = next + 1;
     }
     return text.substr(0, end);
 }
@@ -64,6 +64,7 @@ struct Line {
 
 struct MoveTextParser {
     PgnGame& game;
+    char lineEnd;
     std::string_view text;    // what is left to read
     std::vector<Line> lines;  // the main line, then the variations that are open
 };
@@ -151,7 +152,7 @@ void closeVariation(MoveTextParser& parser) {
 
 std::optional<PgnError> readToken(MoveTextParser& parser) {
     switch (parser.text.front()) {
-        case ';': parser.text.remove_prefix(getPrefixUntil(parser.text, "\n").size()); break;
+        case ';': parser.text.remove_prefix(getPrefixUntil(parser.text, {&parser.lineEnd, 1}).size()); break;
         case '{': readComment(parser.text, parser.lines.back().last); break;
         case '$': readGlyph(parser.text, parser.lines.back().last); break;
         case '(': return openVariation(parser);
@@ -167,8 +168,8 @@ std::optional<PgnError> readToken(MoveTextParser& parser) {
     return std::nullopt;
 }
 
-std::optional<PgnError> parseMoveText(PgnGame& game, const Position& start) {
-    MoveTextParser parser{game, game.moveText, {{.position = start, .link = &game.firstMove}}};
+std::optional<PgnError> parseMoveText(PgnGame& game, const Position& start, char lineEnd) {
+    MoveTextParser parser{game, lineEnd, game.moveText, {{.position = start, .link = &game.firstMove}}};
     while (!parser.text.empty() && !parser.lines.empty()) {
         if (std::optional<PgnError> error = readToken(parser)) return error;
     }
@@ -181,14 +182,14 @@ bool holdsTag(std::string_view text) {
     return std::ranges::any_of(PGN_TAGS, [&](const PgnTag& tag) { return !findTag(text, tag.name).empty(); });
 }
 
-std::optional<PgnError> parsePgnGame(std::string_view text, PgnGame& game, FenUse fenUse) {
+std::optional<PgnError> parsePgnGame(std::string_view text, PgnGame& game, FenUse fenUse, char lineEnd) {
     resetPgnGame(game);
-    const std::string_view tags = getTagSection(text);
+    const std::string_view tags = getTagSection(text, lineEnd);
     for (const PgnTag& tag : PGN_TAGS) game.*tag.value = getPgnTagValue(tags, tag.name);
     settleSetUpTag(game, fenUse);
     game.moveText = trimText(text.substr(tags.size()));
 
     Position start;
     if (setPositionFromGame(start, game) != SetUpResult::ACCEPTED) return std::nullopt;
-    return parseMoveText(game, start);
+    return parseMoveText(game, start, lineEnd);
 }

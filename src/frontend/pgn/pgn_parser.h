@@ -22,6 +22,7 @@ struct PgnError {
 // Whether any of the tags that a game record keeps stands in the text.
 bool holdsTag(std::string_view text);
 
-// Replaces what the game held. A game whose FEN is refused has no moves, and setPositionFromGame tells why.
+// Replaces what the game held. A game whose FEN is refused has no moves, and setPositionFromGame tells why. Lines
+// end as in the file that the text comes from.
 [[nodiscard]] std::optional<PgnError> parsePgnGame(std::string_view text, PgnGame& game,
-                                                   FenUse fenUse = FenUse::IF_SET_UP);
+                                                   FenUse fenUse = FenUse::IF_SET_UP, char lineEnd = '\n');

@@ -4,24 +4,27 @@
 #include <algorithm>
 #include <cstdint>
 
-// In newlines since the last text.
+#include "common/text.h"
+
+// In line ends since the last text.
 constexpr int START_OF_LINE = 1;
 constexpr int AFTER_BLANK_LINE = 2;
 
 struct PgnScanner {
-    int newlines = 0;
+    char lineEnd = '\n';  // any other white space belongs to its line, so that CR LF ends one and tabs leave it blank
+    int lineEnds = 0;
     std::int64_t openBraces = 0;
 };
 
 inline void scanByte(PgnScanner& scanner, char byte) {
     if (byte == '{') {
         scanner.openBraces += 1;
-        scanner.newlines = 0;
+        scanner.lineEnds = 0;
     } else if (scanner.openBraces > 0) {
         if (byte == '}') scanner.openBraces -= 1;
-    } else if (byte == '\n') {
-        scanner.newlines = std::min(scanner.newlines + 1, AFTER_BLANK_LINE);
-    } else if (byte != '\r' && byte != ' ') {
-        scanner.newlines = 0;
+    } else if (byte == scanner.lineEnd) {
+        scanner.lineEnds = std::min(scanner.lineEnds + 1, AFTER_BLANK_LINE);
+    } else if (!isWhiteSpace(byte)) {
+        scanner.lineEnds = 0;
     }
 }
