@@ -18,6 +18,7 @@ TEST(PgnFile, FindsItsGames) {
         {"[A]\n\n{ {a}\n\n[B] }\n\n[C]", {"[A]\n\n{ {a}\n\n[B] }", "[C]"}},
         {"[A]\n\n1. e4\n\t\f\n[B]\r\r\n\r\r\n[C]\n\n1. d4\r\r[D]", {"[A]\n\n1. e4", "[B]", "[C]\n\n1. d4\r\r[D]"}},
         {"[A]\r[B]\r\r1. e4\r\t\f\r[C]\r", {"[A]\r[B]\r\r1. e4", "[C]"}},
+        {"[A]\n\n%{\n[B]\n %\n[C]\n\n%[D]\n\n[E]", {"[A]\n\n%{", "[B]\n %\n[C]\n\n%[D]", "[E]"}},
         {"\xEF\xBB\xBF[A]\n\n[B]", {"[A]", "[B]"}},
         {longGame + "\n\n[C]", {longGame, "[C]"}},
     };

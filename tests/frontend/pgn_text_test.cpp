@@ -62,6 +62,7 @@ TEST(PgnParser, FindsTheEndOfTheTags) {
              "[White \"W\"]\n[Black \"B\"]\n{\n\n[Site \"S\"]} 1. e4 e5",
              "[White \"W\"]\n[Black \"B\"]\n1. e4\n\ne5",
              "[White \"W\"]\r[Black \"B\"]\n1. e4 ; e6\re5\ne5",
+             "[White \"W\"]\n%[Site \"S\"]\n[Black \"B\"]\n1. e4 e5",
          }) {
         PgnGame game;
         EXPECT_FALSE(parsePgnGame(text, game)) << text;
@@ -80,6 +81,7 @@ TEST(PgnParser, ReadsMoveText) {
         {"1.e4{a good move}e5$1(1...c5$2$3{b})2.Nf3(2.f4)",
          "1. e4 {a good move} e5 $1 (1... c5 $2 $3 {b}) 2. Nf3 (2. f4)"},
         {"1. e4; or 1. d4 (\ne5 {a; b} ; or 2. f4 {\r\n2. Nf3 ; Nc6", "1. e4 e5 {a; b} 2. Nf3"},
+        {"%c3\n1. e4 {a\n%b}\n %c3 (\ne5", "1. e4 {a\n%b} e5"},
     };
     PgnGame game;
     for (const auto& [moveText, rendered] : cases) {

@@ -16,7 +16,8 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 // A game starts at a '[' that follows a blank line. Before the first there are no tags that it could belong to, so
 // there the start of any line will do.
 bool startsGame(const PgnFile& file, const PgnScanner& scanner, char byte) {
-    return byte == '[' && scanner.lineEnds >= (file.gameOffsets.empty() ? START_OF_LINE : AFTER_BLANK_LINE);
+    return byte == '[' && !scanner.inEscapeLine &&
+           scanner.lineEnds >= (file.gameOffsets.empty() ? START_OF_LINE : AFTER_BLANK_LINE);
 }
 
 // Reads as far as the first newline, all of the file when it holds none, and goes back to its start.

@@ -14,16 +14,21 @@ namespace {
 constexpr std::size_t NOT_FOUND = std::string_view::npos;
 constexpr std::string_view MOVE_INITIALS = "KQRBNOabcdefgh";
 
-// The leading lines that begin with '[', and any escape lines among them, which begin with '%'.
-std::string_view getTagSection(std::string_view text, char lineEnd) {
+// The tags are the leading lines that begin with '['. Escape lines, which begin with '%', may stand among them but are
+// no part of the game, so the lines of tags alone go into `tagLines`. Returns where the tags end.
+std::size_t readTagLines(std::string_view text, char lineEnd, std::string& tagLines) {
     std::size_t end = 0;
     while (end < text.size()) {
         const std::size_t next = std::min(text.find(lineEnd, end), text.size());
         const std::string_view line = trimText(text.substr(end, next - end));
-        if (!line.starts_with('[') && !line.starts_with('%')) break;
+        if (line.starts_with('[')) {
+            tagLines.append(line) += '\n';
+        } else if (!line.starts_with('%')) {
+            break;
+        }
         end = next + 1;
     }
-    return text.substr(0, end);
+    return std::min(end, text.size());
 }
 
 // The text behind the name of the tag. The name must be whole, or White would be found in WhiteElo.
@@ -150,9 +155,29 @@ void closeVariation(MoveTextParser& parser) {
     }
 }
 
+// Only white space stands before the rest of the text on its line. The move text starts a line.
+bool startsLine(const MoveTextParser& parser) {
+    const std::string& moveText = parser.game.moveText;
+    const std::string_view read = std::string_view(moveText).substr(0, moveText.size() - parser.text.size());
+    const std::size_t lastText = read.find_last_not_of(WHITE_SPACE);
+    return lastText == NOT_FOUND || read.find(parser.lineEnd, lastText) != NOT_FOUND;
+}
+
+// For a comment after ';', and for an escape line, which begins with '%' and is no part of the game.
+void skipRestOfLine(MoveTextParser& parser) {
+    parser.text.remove_prefix(getPrefixUntil(parser.text, {&parser.lineEnd, 1}).size());
+}
+
 std::optional<PgnError> readToken(MoveTextParser& parser) {
     switch (parser.text.front()) {
-        case ';': parser.text.remove_prefix(getPrefixUntil(parser.text, {&parser.lineEnd, 1}).size()); break;
+        case ';': skipRestOfLine(parser); break;
+        case '%':
+            if (startsLine(parser)) {
+                skipRestOfLine(parser);
+            } else {
+                parser.text.remove_prefix(1);
+            }
+            break;
         case '{': readComment(parser.text, parser.lines.back().last); break;
         case '$': readGlyph(parser.text, parser.lines.back().last); break;
         case '(': return openVariation(parser);
@@ -184,10 +209,11 @@ bool holdsTag(std::string_view text) {
 
 std::optional<PgnError> parsePgnGame(std::string_view text, PgnGame& game, FenUse fenUse, char lineEnd) {
     resetPgnGame(game);
-    const std::string_view tags = getTagSection(text, lineEnd);
-    for (const PgnTag& tag : PGN_TAGS) game.*tag.value = getPgnTagValue(tags, tag.name);
+    std::string tagLines;
+    const std::size_t tagsEnd = readTagLines(text, lineEnd, tagLines);
+    for (const PgnTag& tag : PGN_TAGS) game.*tag.value = getPgnTagValue(tagLines, tag.name);
     settleSetUpTag(game, fenUse);
-    game.moveText = trimText(text.substr(tags.size()));
+    game.moveText = trimText(text.substr(tagsEnd));
 
     Position start;
     if (setPositionFromGame(start, game) != SetUpResult::ACCEPTED) return std::nullopt;
