@@ -164,7 +164,8 @@ Game playGame(const std::array<std::string, 2>& programs, const Control& control
         EngineProcess& engine = *engines[toMove];
         engine.send("position fen " + opening + (moves.empty() ? "" : " moves" + moves));
         const auto start = std::chrono::steady_clock::now();
-        engine.send(clocks.goCommand(control, toMove));
+        const std::string command = clocks.goCommand(control, toMove);
+        engine.send(command);
         const std::string answer = engine.readUntil("bestmove").back();
         const Milliseconds left = clocks.charge(control, toMove, millisecondsSince(start));
 
@@ -174,7 +175,8 @@ Game playGame(const std::array<std::string, 2>& programs, const Control& control
         const std::string word = wordAfter(answer, "bestmove");
         const Move move = parseUciMove(word);
         if (left < 0) {
-            forfeit(game, toMove, Ending::TIME, formatText("%lld ms over", static_cast<long long>(-left)));
+            forfeit(game, toMove, Ending::TIME,
+                    formatText("%lld ms over, after %s", static_cast<long long>(-left), command.c_str()));
         } else if (!isLegalMove(position, move)) {
             forfeit(game, toMove, Ending::ILLEGAL_MOVE, answer);
         }
