@@ -51,10 +51,23 @@ void* searchThreadStart(void* context) {
     return nullptr;
 }
 
+// Writing the tables of a slot for the first time faults them in, which can take tens of milliseconds. A slot that
+// never searches is never touched.
+void faultInTables(int index) {
+    SearchContext& context = searchContexts[index];
+    if (context.tables != nullptr) return;
+    ThreadTables& tables = threadTables[index];
+    adviseHugePages(&tables, sizeof tables);
+    clearEvaluationTables(tables.evaluation);
+    tables.evaluationCache.slots.fill(0);
+    clearHistory(tables.history);
+    context.tables = &tables;
+}
+
 void prepareSlot(int index, const SearchContext& searchTemplate) {
     SearchContext& context = searchContexts[index];
     ThreadTables& tables = threadTables[index];
-    if (context.tables == nullptr) adviseHugePages(&tables, sizeof tables);
+    faultInTables(index);
     if (newGameFlag) clearEvaluationTables(tables.evaluation);
     if (context.weights != evaluationWeights) tables.evaluationCache.slots.fill(0);
 
@@ -97,6 +110,10 @@ void setNumberOfThreads(int count) {
 void emptySharedTable() {
     waitForSearchThreads();
     if (!sharedTranspositionTable.untouched) resetTranspositionTable(sharedTranspositionTable);
+}
+
+void prepareThreadTables() {
+    for (int index = 0; index < numberOfThreads; ++index) faultInTables(index);
 }
 
 void startSearchThreads(SearchTask& task) {

@@ -33,6 +33,9 @@ void setNumberOfThreads(int count);
 // Waits for the last search. Costs nothing when the table is empty already, so it can be done ahead of a new game.
 void emptySharedTable();
 
+// Readies the tables of the threads that the next search will have, so that its clock does not pay for that.
+void prepareThreadTables();
+
 // Ends any earlier search first. The task must live until the search has been waited for.
 void startSearchThreads(SearchTask& task);
 

@@ -21,11 +21,12 @@ void identifyEngine() {
     sendToGui("uciok");
 }
 
-// Making or emptying a large table takes long, and now no clock is running.
+// Making, emptying or first writing a large table takes long, and now no clock is running.
 void handleIsready() {
     if (!protocolState.searching) {
         applyPendingHashSize();
         if (newGameFlag) emptySharedTable();
+        prepareThreadTables();
     }
     sendToGui("readyok");
 }
