@@ -20,6 +20,7 @@ std::array<pthread_t, MAX_THREADS> searchThreads;
 int numberOfThreads = 1;
 std::span<SearchContext> activeContexts;
 SearchTask* currentSearchTask = nullptr;  // from the start of a search until it has been waited for
+bool evaluationTablesEmpty = true;        // of every thread: no search has run since they were emptied
 
 bool isMateTask(const SearchTask& task) {
     return task.mode == SEARCH_TASK_MATE || task.mode == SEARCH_TASK_MATE_PROBLEM;
@@ -68,7 +69,6 @@ void prepareSlot(int index, const SearchContext& searchTemplate) {
     SearchContext& context = searchContexts[index];
     ThreadTables& tables = threadTables[index];
     faultInTables(index);
-    if (newGameFlag) clearEvaluationTables(tables.evaluation);
     if (context.weights != evaluationWeights) tables.evaluationCache.slots.fill(0);
 
     context = searchTemplate;
@@ -107,9 +107,14 @@ void setNumberOfThreads(int count) {
     numberOfThreads = std::clamp(count, 1, MAX_THREADS);
 }
 
-void emptySharedTable() {
+void emptySearchTables() {
     waitForSearchThreads();
     if (!sharedTranspositionTable.untouched) resetTranspositionTable(sharedTranspositionTable);
+    if (evaluationTablesEmpty) return;
+    for (int index = 0; index < MAX_THREADS; ++index) {
+        if (searchContexts[index].tables != nullptr) clearEvaluationTables(threadTables[index].evaluation);
+    }
+    evaluationTablesEmpty = true;
 }
 
 void prepareThreadTables() {
@@ -120,8 +125,9 @@ void startSearchThreads(SearchTask& task) {
     terminateSearchThreads();
     waitForSearchThreads();
 
-    if (newGameFlag || isMateTask(task)) emptySharedTable();
+    if (newGameFlag || isMateTask(task)) emptySearchTables();
     sharedTranspositionTable.untouched = false;
+    evaluationTablesEmpty = false;
     for (int index = 0; index < numberOfThreads; ++index) prepareSlot(index, *task.context);
     newGameFlag = isMateTask(task);  // the next search would take its entries for scores
 

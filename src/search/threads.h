@@ -30,8 +30,9 @@ inline bool newGameFlag = false;
 // For the next search; a running one keeps its threads.
 void setNumberOfThreads(int count);
 
-// Waits for the last search. Costs nothing when the table is empty already, so it can be done ahead of a new game.
-void emptySharedTable();
+// Empties the transposition table and the evaluation tables of every thread, after waiting for the last search.
+// Costs nothing when no search has run since, so it can be done ahead of a new game.
+void emptySearchTables();
 
 // Readies the tables of the threads that the next search will have, so that its clock does not pay for that.
 void prepareThreadTables();

@@ -25,7 +25,7 @@ void identifyEngine() {
 void handleIsready() {
     if (!protocolState.searching) {
         applyPendingHashSize();
-        if (newGameFlag) emptySharedTable();
+        if (newGameFlag) emptySearchTables();
         prepareThreadTables();
     }
     sendToGui("readyok");
