@@ -129,7 +129,7 @@ void reportClockKeeping(const std::string& program) {
             ++searches;
         }
     }
-    std::printf("late on the clock, %-13s %.1f ms at worst in %d searches (go %s)\n",
+    std::printf("late on the clock, %-12s %.1f ms at worst in %d searches (go %s)\n",
                 std::filesystem::path(program).filename().c_str(), worst, searches, worstGo);
 }
 
