@@ -63,10 +63,34 @@ TEST(PgnParser, FindsTheEndOfTheTags) {
              "[White \"W\"]\n[Black \"B\"]\n1. e4\n\ne5",
              "[White \"W\"]\r[Black \"B\"]\n1. e4 ; e6\re5\ne5",
              "[White \"W\"]\n%[Site \"S\"]\n[Black \"B\"]\n1. e4 e5",
+             "[White\n\"W\"]\n[Black \"B\"]\n1. e4 e5",
+             "[White \"W\"]\n[Black \"B\"]\n[Site \"S\n\n1. e4 e5",
          }) {
         PgnGame game;
         EXPECT_FALSE(parsePgnGame(text, game)) << text;
         EXPECT_EQ(getPgnText(game), "[White \"W\"]\n[Black \"B\"]\n\n1. e4 e5") << text;
+    }
+}
+
+// A pair may break between its parts and within its value, which then holds a newline, whatever ends the lines.
+TEST(PgnParser, ReadsATagPairOverTwoLines) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"[Event \"a\nb\"]", "[Event \"a\nb\"]\n[White \"W\"]\n[Black \"B\"]\n"},
+        {"[Event\n\"a\"]", "[Event \"a\"]\n[White \"W\"]\n[Black \"B\"]\n"},
+        {"[Event \"a\"\n]", "[Event \"a\"]\n[White \"W\"]\n[Black \"B\"]\n"},
+        {"[Result\n\"1-0\"]", "[White \"W\"]\n[Black \"B\"]\n[Result \"1-0\"]\n"},
+    };
+    for (const auto& [tagPair, header] : cases) {
+        for (const std::string_view lineEnd : {"\n", "\r\n", "\r"}) {
+            std::string text;
+            for (const char character : "[White \"W\"]\n" + std::string(tagPair) + "\n[Black \"B\"]\n\n1. e4 e5") {
+                text += character == '\n' ? lineEnd : std::string_view(&character, 1);
+            }
+            PgnGame game;
+            EXPECT_FALSE(parsePgnGame(text, game, FenUse::IF_SET_UP, lineEnd.back())) << text;
+            EXPECT_EQ(getPgnHeader(game), header) << text;
+            EXPECT_EQ(getMoveText(game.firstMove, ""), "1. e4 e5") << text;
+        }
     }
 }
 

@@ -14,15 +14,44 @@ namespace {
 constexpr std::size_t NOT_FOUND = std::string_view::npos;
 constexpr std::string_view MOVE_INITIALS = "KQRBNOabcdefgh";
 
-// The tags are the leading lines that begin with '['. Escape lines, which begin with '%', may stand among them but are
-// no part of the game, so the lines of tags alone go into `tagLines`. Returns where the tags end.
+// A value ends at the first quote that is followed, after any white space, by ']'. The offset of that quote.
+std::size_t findValueEnd(std::string_view value) {
+    for (std::size_t quote = value.find('"'); quote != NOT_FOUND; quote = value.find('"', quote + 1)) {
+        const std::size_t next = value.find_first_not_of(WHITE_SPACE, quote + 1);
+        if (next == NOT_FOUND) break;
+        if (value[next] == ']') return quote;
+    }
+    return NOT_FOUND;
+}
+
+// Past the ']' that closes the tag pair opened at `bracket`, on its line or a later one: a pair may be broken between
+// any of its parts and within its value. The end of the text when nothing closes it.
+std::size_t skipTagPair(std::string_view text, std::size_t bracket) {
+    std::size_t close = text.find_first_of("\"]", bracket);
+    if (close != NOT_FOUND && text[close] == '"') {
+        const std::size_t valueEnd = findValueEnd(text.substr(close + 1));
+        close = valueEnd == NOT_FOUND ? NOT_FOUND : text.find(']', close + 1 + valueEnd);
+    }
+    return close == NOT_FOUND ? text.size() : close + 1;
+}
+
+// The tags are the leading lines that begin with '[' or go on with a tag pair begun above, up to a blank line. Escape
+// lines, which begin with '%', may stand among them but are no part of the game, so the lines of tags alone go into
+// `tagLines`. Returns where the tags end.
 std::size_t readTagLines(std::string_view text, char lineEnd, std::string& tagLines) {
     std::size_t end = 0;
+    std::size_t pairEnd = 0;  // of the last tag pair begun
     while (end < text.size()) {
         const std::size_t next = std::min(text.find(lineEnd, end), text.size());
         const std::string_view line = trimText(text.substr(end, next - end));
-        if (line.starts_with('[')) {
+        if (line.empty()) break;
+        if (pairEnd > end || line.starts_with('[')) {
             tagLines.append(line) += '\n';
+            const std::string_view upToLineEnd = text.substr(0, next);
+            for (std::size_t bracket = upToLineEnd.find('[', std::max(end, pairEnd)); bracket != NOT_FOUND;
+                 bracket = upToLineEnd.find('[', pairEnd)) {
+                pairEnd = skipTagPair(text, bracket);
+            }
         } else if (!line.starts_with('%')) {
             break;
         }
@@ -47,7 +76,7 @@ std::string_view getPgnTagValue(std::string_view tags, std::string_view name) {
     const std::size_t quote = value.find('"');
     if (quote == NOT_FOUND) return {};
     value.remove_prefix(quote + 1);
-    const std::size_t end = value.find("\"]");
+    const std::size_t end = findValueEnd(value);
     return end == NOT_FOUND ? std::string_view() : value.substr(0, std::min(end, PGN_TAG_LENGTH));
 }
 
