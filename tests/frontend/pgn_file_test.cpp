@@ -34,15 +34,18 @@ TEST(PgnFile, FindsItsGames) {
     }
 }
 
-// As files from old Macs do.
+// As files from old Macs do, also when a newline was added at the end.
 TEST(PgnFile, ReadsLinesThatEndWithCarriageReturns) {
     const ScratchDirectory directory;
-    writeFile("games.pgn", "[White \"A\"]\r[Black \"B\"]\r1. e4 ; e6\re5\r\r[White \"C\"]\r\r1. d4\r");
-    PgnFile file;
-    ASSERT_TRUE(openPgnFile(file, "games.pgn"));
-    ASSERT_EQ(file.numberOfGames, 2);
-    EXPECT_EQ(getPgnText(*getPgnGame(file, 1)), "[White \"A\"]\n[Black \"B\"]\n\n1. e4 e5");
-    EXPECT_EQ(getPgnText(*getPgnGame(file, 2)), "[White \"C\"]\n\n1. d4");
+    const std::string games = "[White \"A\"]\r[Black \"B\"]\r1. e4 ; e6\re5\r\r[White \"C\"]\r\r1. d4\r";
+    for (const std::string& content : {games, games + "\n"}) {
+        writeFile("games.pgn", content);
+        PgnFile file;
+        ASSERT_TRUE(openPgnFile(file, "games.pgn"));
+        ASSERT_EQ(file.numberOfGames, 2);
+        EXPECT_EQ(getPgnText(*getPgnGame(file, 1)), "[White \"A\"]\n[Black \"B\"]\n\n1. e4 e5");
+        EXPECT_EQ(getPgnText(*getPgnGame(file, 2)), "[White \"C\"]\n\n1. d4");
+    }
 }
 
 TEST(PgnFile, GivesNoGameThatWasCutShortSinceOpening) {

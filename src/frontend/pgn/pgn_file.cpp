@@ -20,15 +20,25 @@ bool startsGame(const PgnFile& file, const PgnScanner& scanner, char byte) {
            scanner.lineEnds >= (file.gameOffsets.empty() ? START_OF_LINE : AFTER_BLANK_LINE);
 }
 
-// Reads as far as the first newline, all of the file when it holds none, and goes back to its start.
+// Newlines end the lines, unless a carriage return that no line end follows comes first: then carriage returns do, as
+// old Macs wrote them, also when lines that end with newlines were added later. Reads as far as that tells, and goes
+// back to the start of the file.
 bool findLineEnd(PgnFile& file) {
     std::array<char, PGN_CHUNK_SIZE> buffer;
-    file.lineEnd = '\r';
-    while (file.lineEnd != '\n' && !std::feof(file.stream.get())) {
+    std::optional<char> lineEnd;
+    char previous = 0;
+    while (!lineEnd && !std::feof(file.stream.get())) {
         const std::string_view chunk(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), file.stream.get()));
         if (std::ferror(file.stream.get())) return false;
-        if (chunk.find('\n') != std::string_view::npos) file.lineEnd = '\n';
+        for (const char byte : chunk) {
+            if (byte == '\n' || (previous == '\r' && byte != '\r')) {
+                lineEnd = byte == '\n' ? '\n' : '\r';
+                break;
+            }
+            previous = byte;
+        }
     }
+    file.lineEnd = lineEnd.value_or('\r');  // in a file that holds no newline at all
     return fseeko(file.stream.get(), 0, SEEK_SET) == 0;
 }
 
