@@ -65,6 +65,7 @@ TEST(PgnParser, FindsTheEndOfTheTags) {
              "[White \"W\"]\n%[Site \"S\"]\n[Black \"B\"]\n1. e4 e5",
              "[White\n\"W\"]\n[Black \"B\"]\n1. e4 e5",
              "[White \"W\"]\n[Black \"B\"]\n[Site \"S\n\n1. e4 e5",
+             "[White \"W\"]\n[Black \"B\"]\n[Site \"S\n1. e4 e5",
          }) {
         PgnGame game;
         EXPECT_FALSE(parsePgnGame(text, game)) << text;

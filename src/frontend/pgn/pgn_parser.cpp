@@ -25,27 +25,29 @@ std::size_t findValueEnd(std::string_view value) {
 }
 
 // Past the ']' that closes the tag pair opened at `bracket`, on its line or a later one: a pair may be broken between
-// any of its parts and within its value. The end of the text when nothing closes it.
+// any of its parts and within its value. NOT_FOUND when nothing closes it.
 std::size_t skipTagPair(std::string_view text, std::size_t bracket) {
     std::size_t close = text.find_first_of("\"]", bracket);
     if (close != NOT_FOUND && text[close] == '"') {
         const std::size_t valueEnd = findValueEnd(text.substr(close + 1));
         close = valueEnd == NOT_FOUND ? NOT_FOUND : text.find(']', close + 1 + valueEnd);
     }
-    return close == NOT_FOUND ? text.size() : close + 1;
+    return close == NOT_FOUND ? NOT_FOUND : close + 1;
 }
 
-// The tags are the leading lines that begin with '[' or go on with a tag pair begun above, up to a blank line. Escape
-// lines, which begin with '%', may stand among them but are no part of the game, so the lines of tags alone go into
-// `tagLines`. Returns where the tags end.
+// The tags are the leading lines that begin with '[' or go on with a tag pair begun above, up to a blank line; a pair
+// that nothing closes ends with its line. Escape lines, which begin with '%', may stand among them but are no part of
+// the game, so the lines of tags alone go into `tagLines`. Returns where the tags end.
 std::size_t readTagLines(std::string_view text, char lineEnd, std::string& tagLines) {
     std::size_t end = 0;
-    std::size_t pairEnd = 0;  // of the last tag pair begun
+    // Of the last tag pair begun; NOT_FOUND once one is never closed, when no later pair with a value can be either, so
+    // that the pairs are followed no further.
+    std::size_t pairEnd = 0;
     while (end < text.size()) {
         const std::size_t next = std::min(text.find(lineEnd, end), text.size());
         const std::string_view line = trimText(text.substr(end, next - end));
         if (line.empty()) break;
-        if (pairEnd > end || line.starts_with('[')) {
+        if ((end < pairEnd && pairEnd != NOT_FOUND) || line.starts_with('[')) {
             tagLines.append(line) += '\n';
             const std::string_view upToLineEnd = text.substr(0, next);
             for (std::size_t bracket = upToLineEnd.find('[', std::max(end, pairEnd)); bracket != NOT_FOUND;
