@@ -20,9 +20,9 @@ bool startsGame(const PgnFile& file, const PgnScanner& scanner, char byte) {
            scanner.lineEnds >= (file.gameOffsets.empty() ? START_OF_LINE : AFTER_BLANK_LINE);
 }
 
-// Newlines end the lines, unless a carriage return that no line end follows comes first: then carriage returns do, as
-// old Macs wrote them, also when lines that end with newlines were added later. Reads as far as that tells, and goes
-// back to the start of the file.
+// Newlines end the lines, unless a carriage return that neither a newline nor another carriage return follows comes
+// first: then carriage returns do, as old Macs wrote them, also when lines that end with newlines were added later.
+// Reads as far as that tells, and goes back to the start of the file.
 bool findLineEnd(PgnFile& file) {
     std::array<char, PGN_CHUNK_SIZE> buffer;
     std::optional<char> lineEnd;
