@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::size_t PGN_CHUNK_SIZE = 8192;
+constexpr std::int64_t LINE_END_SAMPLE_SIZE = 65536;  // bytes from the start of the file that choose its line end
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 // A game starts at a '[' that follows a blank line. Before the first there are no tags that it could belong to, so
@@ -20,25 +21,30 @@ bool startsGame(const PgnFile& file, const PgnScanner& scanner, char byte) {
            scanner.lineEnds >= (file.gameOffsets.empty() ? START_OF_LINE : AFTER_BLANK_LINE);
 }
 
-// Newlines end the lines, unless a carriage return that neither a newline nor another carriage return follows comes
-// first: then carriage returns do, as old Macs wrote them, also when lines that end with newlines were added later.
-// Reads as far as that tells, and goes back to the start of the file.
+// Carriage returns end the lines when most of the start of the file ends them with one alone, as old Macs wrote them,
+// also when lines that end with newlines were added later. Otherwise newlines do, so that a stray carriage return
+// pasted into a comment or a tag costs no games. A carriage return is alone when neither a newline nor another
+// carriage return follows it, so CR LF and CR CR LF end their lines with newlines. Goes back to the start of the file.
 bool findLineEnd(PgnFile& file) {
     std::array<char, PGN_CHUNK_SIZE> buffer;
-    std::optional<char> lineEnd;
-    char previous = 0;
-    while (!lineEnd && !std::feof(file.stream.get())) {
+    std::int64_t sampled = 0;
+    std::int64_t newlines = 0;
+    std::int64_t loneReturns = 0;
+    bool afterReturn = false;
+    while ((sampled < LINE_END_SAMPLE_SIZE || afterReturn) && !std::feof(file.stream.get())) {
         const std::string_view chunk(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), file.stream.get()));
         if (std::ferror(file.stream.get())) return false;
         for (const char byte : chunk) {
-            if (byte == '\n' || (previous == '\r' && byte != '\r')) {
-                lineEnd = byte == '\n' ? '\n' : '\r';
-                break;
-            }
-            previous = byte;
+            if (afterReturn && byte != '\r' && byte != '\n') loneReturns += 1;
+            afterReturn = false;
+            if (sampled == LINE_END_SAMPLE_SIZE) break;  // this byte only told what the last one of the sample was
+            if (byte == '\n') newlines += 1;
+            afterReturn = byte == '\r';
+            sampled += 1;
         }
     }
-    file.lineEnd = lineEnd.value_or('\r');  // in a file that holds no newline at all
+    if (afterReturn) loneReturns += 1;  // the last byte of the file
+    file.lineEnd = loneReturns > newlines ? '\r' : '\n';
     return fseeko(file.stream.get(), 0, SEEK_SET) == 0;
 }
 

@@ -14,7 +14,7 @@ struct PgnFile {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream{nullptr, std::fclose};
     std::vector<std::int64_t> gameOffsets;  // of the '[' that opens each game, then of the end of the file
     std::int64_t numberOfGames = 0;
-    char lineEnd = '\n';     // a carriage return where one alone ends the first line, as old Macs wrote them
+    char lineEnd = '\n';     // a carriage return where one alone ends most lines of the start, as old Macs wrote them
     bool holdsText = false;  // anything but white space
 };
 
