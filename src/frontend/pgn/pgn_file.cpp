@@ -1,5 +1,6 @@
 #include "frontend/pgn/pgn_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr std::size_t PGN_CHUNK_SIZE = 8192;
-constexpr std::int64_t LINE_END_SAMPLE_SIZE = 65536;  // bytes from the start of the file that choose its line end
+constexpr std::size_t LINE_END_SAMPLE_SIZE = 65536;  // bytes from the start of the file that choose its line end
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 // A game starts at a '[' that follows a blank line. Before the first there are no tags that it could belong to, so
@@ -26,24 +27,17 @@ bool startsGame(const PgnFile& file, const PgnScanner& scanner, char byte) {
 // pasted into a comment or a tag costs no games. A carriage return is alone when neither a newline nor another
 // carriage return follows it, so CR LF and CR CR LF end their lines with newlines. Goes back to the start of the file.
 bool findLineEnd(PgnFile& file) {
-    std::array<char, PGN_CHUNK_SIZE> buffer;
-    std::int64_t sampled = 0;
+    // One byte beyond the sample tells whether a carriage return that ends it is alone.
+    std::string start(LINE_END_SAMPLE_SIZE + 1, '\0');
+    start.resize(std::fread(start.data(), 1, start.size(), file.stream.get()));
+    if (std::ferror(file.stream.get())) return false;
     std::int64_t newlines = 0;
     std::int64_t loneReturns = 0;
-    bool afterReturn = false;
-    while ((sampled < LINE_END_SAMPLE_SIZE || afterReturn) && !std::feof(file.stream.get())) {
-        const std::string_view chunk(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), file.stream.get()));
-        if (std::ferror(file.stream.get())) return false;
-        for (const char byte : chunk) {
-            if (afterReturn && byte != '\r' && byte != '\n') loneReturns += 1;
-            afterReturn = false;
-            if (sampled == LINE_END_SAMPLE_SIZE) break;  // this byte only told what the last one of the sample was
-            if (byte == '\n') newlines += 1;
-            afterReturn = byte == '\r';
-            sampled += 1;
-        }
+    for (std::size_t i = 0; i < std::min(start.size(), LINE_END_SAMPLE_SIZE); ++i) {
+        const char next = i + 1 < start.size() ? start[i + 1] : '\0';  // none at the end of the file
+        if (start[i] == '\n') newlines += 1;
+        if (start[i] == '\r' && next != '\r' && next != '\n') loneReturns += 1;
     }
-    if (afterReturn) loneReturns += 1;  // the last byte of the file
     file.lineEnd = loneReturns > newlines ? '\r' : '\n';
     return fseeko(file.stream.get(), 0, SEEK_SET) == 0;
 }
